@@ -1,0 +1,112 @@
+// The shared module-level records that every layer reads: one struct per record and one
+// instance of each, living from start-up to exit. Before Initialize runs every number is
+// 0, every text empty and every flag False. Records that only higher layers read are
+// declared in those layers (the kinematic tables in engine/, and so on).
+#pragma once
+
+#include <array>
+#include <cstdint>
+#include <string>
+
+#include "foundation/legacy_number.h"
+
+namespace korvamo {
+
+// The linkage as entered: O2 at the origin, O4 on the positive x axis.
+struct TLinkageModel {
+    Single Link1Length = 0;  // ground, d
+    Single Link2Length = 0;  // crank, a
+    Single Link3Length = 0;  // coupler, b
+    Single Link4Length = 0;  // rocker, c
+    Single CouplerDist = 0;  // p, from joint A to the coupler point
+    Single CouplerAngle = 0;     // delta, radians, from line A-B to line A-coupler point
+    Single CouplerAngleDeg = 0;  // the same in degrees
+    std::string CouplerAngleText;  // degrees as the input screen stored them
+    int16_t Circuit = 0;       // 1 Open, 2 Crossed
+    int16_t CircuitSign = 0;   // -1 Open, +1 Crossed
+    std::string CircuitText;   // "Open" or "Crossed"
+    std::string GrashofCode;   // "Y", "N" or "SC"
+    int16_t IsParallelogram = kFalse;
+    // 0 coupler-point distance, 1 ground, 2 crank, 3 coupler, 4 rocker (Copy_Links).
+    std::array<Single, 5> LinkLength{};
+};
+
+// The run: calculation mode and its range.
+struct TRunSettings {
+    int16_t CalcMode = 0;  // 1 One Position, 2 Time Steps, 3 Angle Steps
+    std::string RangeStartText, RangeEndText, RangeDeltaText;
+    Single StartTheta = 0, EndTheta = 0, DeltaTheta = 0;           // radians
+    Single StartThetaDeg = 0, EndThetaDeg = 0, DeltaThetaDeg = 0;  // degrees
+    Single StartTime = 0, FinishTime = 0, DeltaTime = 0;           // seconds
+    Single Theta0 = 0;  // degrees
+    Single Omega2 = 0;  // rad/s
+    Single Alpha2 = 0;  // rad/s^2
+    Single StepCount = 0;  // last step of the run, 0 to 1024
+    std::string AngleRef;  // range of the stored angles ("abs", ...)
+};
+
+struct TStatusFlags {
+    int16_t FirstStart = kFalse;
+    int16_t ReloadLists = kFalse;
+    int16_t DataValid = kFalse;
+    int16_t DynamicsDone = kFalse;
+    int16_t BalanceDone = kFalse;
+    int16_t FFTDone = kFalse;
+    int16_t FFTScreenActive = kFalse;
+    int16_t Synthesized = kFalse;
+    int16_t FileSaved = kFalse;
+    int16_t FileLoading = kFalse;
+};
+
+struct TFileInfo {
+    int16_t BuildBits = 0;
+    std::string ProductTitleMaster;
+    std::string ProductTitle;
+    std::string ReleaseText;
+    std::string RevisionDate;
+    std::string RevisionText;
+    std::string UserName;
+    std::string LastFilePath;
+    std::string ModelBaseName;
+    int16_t DesignNo = 0;
+    int16_t DesignEdited = kFalse;
+    std::string FigureCaption;
+    std::string StartupDate;  // mm-dd-yyyy
+    std::string StartupTime;  // hh:mm:ss
+};
+
+struct TUnitSettings {
+    int16_t UnitSystem = 0;  // 1 ips, 2 fps, 3 SI, 4 cgs, 5 kg-mm-s
+    std::array<std::string, 21> UnitLabels{};  // entries 1 to 18 used, 19 empty
+    int16_t UnitCount = 0;
+};
+
+// 32-bit RGB values: red + 256 * green + 65536 * blue.
+struct TColorTable {
+    int32_t ColorRed = 0, ColorGreen = 0, ColorBlue = 0, ColorPurple = 0, ColorWhite = 0;
+    int32_t ColorBlack = 0, ColorCyan = 0, ColorYellow = 0, ColorGrey = 0, ColorMagenta = 0;
+};
+
+struct TPrintSettings {
+    int16_t PrintStep = 0;
+};
+
+struct TAnimationState {
+    int16_t AnimSkip = 0;
+};
+
+extern TLinkageModel LinkageModel;
+extern TRunSettings RunSettings;
+extern TStatusFlags StatusFlags;
+extern TFileInfo FileInfo;
+extern TUnitSettings UnitSettings;
+extern TColorTable ColorTable;
+extern TPrintSettings PrintSettings;
+extern TAnimationState AnimationState;
+
+// Degrees to radians and back, with pi taken as 3.141592654.
+constexpr double kPi = 3.141592654;
+constexpr double kDegToRad = 0.017453292522222223;
+constexpr double kRadToDeg = 57.29577950560105;
+
+}  // namespace korvamo

@@ -1,0 +1,43 @@
+// A scripted stand-in for the user: answers message boxes from a queue (or with the
+// box's default button when the queue is empty) and records every box shown.
+#pragma once
+
+#include <deque>
+#include <string>
+#include <vector>
+
+#include "foundation/ui_services.h"
+
+namespace korvamo::testing {
+
+struct ShownBox {
+    std::string prompt;
+    int32_t style;
+    std::string title;
+};
+
+class ScriptedUi : public UiServices {
+public:
+    // Installs itself for the lifetime of the object.
+    ScriptedUi();
+    ~ScriptedUi() override;
+    ScriptedUi(const ScriptedUi&) = delete;
+    ScriptedUi& operator=(const ScriptedUi&) = delete;
+
+    void Answer(int32_t answer) { answers_.push_back(answer); }
+
+    int32_t MsgBox(const std::string& prompt, int32_t style, const std::string& title) override;
+    void SetMousePointer(int32_t pointer) override { pointer_ = pointer; }
+    int32_t GetMousePointer() const override { return pointer_; }
+    void ShowHomeScreenModal() override { ++home_shown; }
+
+    std::vector<ShownBox> boxes;
+    int home_shown = 0;
+
+private:
+    std::deque<int32_t> answers_;
+    int32_t pointer_ = kPointerDefault;
+    UiServices* previous_;
+};
+
+}  // namespace korvamo::testing
