@@ -1,5 +1,7 @@
 #include "foundation/ui_services.h"
 
+#include "foundation/runtime_error.h"
+
 namespace korvamo {
 
 int32_t DefaultAnswer(int32_t style) {
@@ -23,6 +25,9 @@ public:
     void SetMousePointer(int32_t pointer) override { pointer_ = pointer; }
     int32_t GetMousePointer() const override { return pointer_; }
     void ShowHomeScreenModal() override {}
+    // Nobody there to choose a file: as if Cancel was pressed.
+    std::string ShowOpen(const FileDialogRequest&) override { Raise(kErrCancel); }
+    std::string ShowSave(const FileDialogRequest&) override { Raise(kErrCancel); }
 
 private:
     int32_t pointer_ = kPointerDefault;

@@ -35,6 +35,17 @@ enum MsgBoxAnswer : int32_t {
     vbNo = 7,
 };
 
+// A file dialog request, with the legacy common-dialog fields.
+struct FileDialogRequest {
+    std::string title;
+    std::string filter;    // "Description (*.ext)|*.ext|..." as the legacy filter text
+    int32_t filter_index = 1;
+    std::string file_name;  // offered name
+    std::string initial_dir;
+    std::string default_ext;
+    bool ask_before_replace = false;  // save: confirm overwriting an existing file
+};
+
 enum MousePointer : int32_t { kPointerDefault = 0, kPointerHourglass = 11 };
 
 class UiServices {
@@ -47,6 +58,9 @@ public:
     virtual int32_t GetMousePointer() const = 0;
     // Shows the home screen modally (the error reporter does this for error 7).
     virtual void ShowHomeScreenModal() = 0;
+    // Open and save dialogs: the chosen path; Cancel raises error 32755.
+    virtual std::string ShowOpen(const FileDialogRequest& request) = 0;
+    virtual std::string ShowSave(const FileDialogRequest& request) = 0;
 };
 
 // The services in force; never null.

@@ -30,12 +30,19 @@ public:
     void SetMousePointer(int32_t pointer) override { pointer_ = pointer; }
     int32_t GetMousePointer() const override { return pointer_; }
     void ShowHomeScreenModal() override { ++home_shown; }
+    // File dialogs answer from their own queue; an empty queue or an empty path cancels.
+    void AnswerFile(std::string path) { files_.push_back(std::move(path)); }
+    std::string ShowOpen(const FileDialogRequest& request) override;
+    std::string ShowSave(const FileDialogRequest& request) override;
+    std::vector<FileDialogRequest> dialogs;
 
     std::vector<ShownBox> boxes;
     int home_shown = 0;
 
 private:
+    std::string NextFile(const FileDialogRequest& request);
     std::deque<int32_t> answers_;
+    std::deque<std::string> files_;
     int32_t pointer_ = kPointerDefault;
     UiServices* previous_;
 };
