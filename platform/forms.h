@@ -1,0 +1,80 @@
+// Showing screens: centring, modal and modeless showing, the identity header of the output
+// screens, the hourglass scope and ending the program. Screens are plain QDialogs.
+//
+// Modal showing follows the legacy rule: Show_Modal returns when the screen hides itself
+// (hide() ends its event loop). Under a ModalRunner, as in tests, no event loop is entered:
+// the runner's script for the screen runs while it is shown, then the screen is hidden, so
+// a test drives whole chains of screens without blocking.
+#pragma once
+
+#include <QDialog>
+#include <functional>
+#include <map>
+#include <string>
+#include <vector>
+
+namespace korvamo {
+
+// Centres the screen on the display that holds it (the primary one when unsure):
+// left = (display width - screen width) / 2, top likewise. A screen never shown takes
+// its layout's size first.
+void Center_Form(QWidget* screen);
+
+// Shows the screen modally; returns the dialog's result code when it has been hidden.
+int Show_Modal(QDialog* screen);
+// Shows the screen and returns at once (raised and activated).
+void Show_Modeless(QWidget* screen);
+
+// Sets the screen's child QLabel "lbl_Header" to the identity text of the output headers
+// (user, design number, start date and time, and the model file once there is one), each
+// CR a line break. Does nothing when the screen has no such label.
+void Show_Header(QWidget* screen);
+
+// Ends the program at once: every screen is hidden and the event loops end. Under a
+// ModalRunner it only counts, so tests survive the Quit screen's Yes.
+void End_Program();
+
+// Sets the hourglass pointer for its lifetime and puts back the pointer it found.
+class WaitCursor {
+public:
+    WaitCursor();
+    ~WaitCursor();
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+
+private:
+    int32_t previous_;
+};
+
+// Test driver for modal screens; installs itself for its lifetime (they nest, the
+// innermost wins). While installed, Show_Modal shows the screen, runs the script queued
+// for its objectName (scripts for one name run in the order queued, one per showing; the
+// fallback script, if any, for a screen with none queued), then hides the screen if the
+// script left it visible, and returns the dialog's result.
+class ModalRunner {
+public:
+    using Script = std::function<void(QDialog& screen)>;
+
+    ModalRunner();
+    ~ModalRunner();
+    ModalRunner(const ModalRunner&) = delete;
+    ModalRunner& operator=(const ModalRunner&) = delete;
+
+    void On(const std::string& name, Script script);
+    void Otherwise(Script script) { fallback_ = std::move(script); }
+
+    std::vector<std::string> modal;     // objectNames shown modally, in order
+    std::vector<std::string> modeless;  // objectNames shown modeless, in order
+    int program_ended = 0;              // End_Program calls
+
+    // Used by Show_Modal and Show_Modeless.
+    static ModalRunner* Current();
+    void Run(QDialog& screen);
+
+private:
+    std::map<std::string, std::vector<Script>> scripts_;
+    Script fallback_;
+    ModalRunner* previous_;
+};
+
+}  // namespace korvamo
