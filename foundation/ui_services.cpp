@@ -25,6 +25,7 @@ public:
     void SetMousePointer(int32_t pointer) override { pointer_ = pointer; }
     int32_t GetMousePointer() const override { return pointer_; }
     void ShowHomeScreenModal() override {}
+    void ShowHomeScreen() override {}
     // Nobody there to choose a file: as if Cancel was pressed.
     std::string ShowOpen(const FileDialogRequest&) override { Raise(kErrCancel); }
     std::string ShowSave(const FileDialogRequest&) override { Raise(kErrCancel); }

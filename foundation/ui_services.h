@@ -58,6 +58,10 @@ public:
     virtual int32_t GetMousePointer() const = 0;
     // Shows the home screen modally (the error reporter does this for error 7).
     virtual void ShowHomeScreenModal() = 0;
+    // Centres the home screen and shows it without waiting for it to close (start-up does
+    // this when Initialize fails, so the user still reaches the program). The default does
+    // nothing, for services that have no screens.
+    virtual void ShowHomeScreen() {}
     // Open and save dialogs: the chosen path; Cancel raises error 32755.
     virtual std::string ShowOpen(const FileDialogRequest& request) = 0;
     virtual std::string ShowSave(const FileDialogRequest& request) = 0;

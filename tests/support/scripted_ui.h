@@ -30,6 +30,7 @@ public:
     void SetMousePointer(int32_t pointer) override { pointer_ = pointer; }
     int32_t GetMousePointer() const override { return pointer_; }
     void ShowHomeScreenModal() override { ++home_shown; }
+    void ShowHomeScreen() override { ++home_shown_modeless; }
     // File dialogs answer from their own queue; an empty queue or an empty path cancels.
     void AnswerFile(std::string path) { files_.push_back(std::move(path)); }
     std::string ShowOpen(const FileDialogRequest& request) override;
@@ -37,7 +38,8 @@ public:
     std::vector<FileDialogRequest> dialogs;
 
     std::vector<ShownBox> boxes;
-    int home_shown = 0;
+    int home_shown = 0;           // modally
+    int home_shown_modeless = 0;  // without waiting
 
 private:
     std::string NextFile(const FileDialogRequest& request);
