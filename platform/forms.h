@@ -33,6 +33,8 @@ void Show_Header(QWidget* screen);
 // Ends the program at once: every screen is hidden and the event loops end. Under a
 // ModalRunner it only counts, so tests survive the Quit screen's Yes.
 void End_Program();
+// True once End_Program has ended the program (main then enters no event loop).
+bool Program_Ended();
 
 // Sets the hourglass pointer for its lifetime and puts back the pointer it found.
 class WaitCursor {

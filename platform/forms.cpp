@@ -1,0 +1,99 @@
+// Showing screens: centring, modal and modeless showing, the header label, the hourglass
+// scope, ending the program, and the modal runner that tests drive screens with.
+#include "platform/forms.h"
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <QGuiApplication>
+#include <QLayout>
+#include <QScreen>
+
+#include "foundation/ui_services.h"
+
+namespace korvamo {
+
+namespace {
+ModalRunner* g_runner = nullptr;
+bool g_program_ended = false;
+
+QString Name_Of(const QWidget& screen) { return screen.objectName(); }
+}  // namespace
+
+void Center_Form(QWidget* screen) {
+    if (!screen) return;
+    // A top-level screen that was never shown or resized takes its layout's size when it is
+    // first shown; take it now so the centring uses the size the user will see.
+    if (!screen->isVisible() && !screen->testAttribute(Qt::WA_Resized)) screen->adjustSize();
+    QScreen* display = screen->screen();
+    if (!display) display = QGuiApplication::primaryScreen();
+    if (!display) return;
+    const QRect area = display->geometry();
+    const QSize size = screen->frameGeometry().size();
+    screen->move(area.left() + (area.width() - size.width()) / 2,
+                 area.top() + (area.height() - size.height()) / 2);
+}
+
+int Show_Modal(QDialog* screen) {
+    if (!screen) return QDialog::Rejected;
+    if (ModalRunner* runner = ModalRunner::Current()) {
+        runner->modal.push_back(Name_Of(*screen).toStdString());
+        screen->setWindowModality(Qt::ApplicationModal);
+        screen->show();
+        runner->Run(*screen);
+        if (screen->isVisible()) screen->hide();
+        return screen->result();
+    }
+    return screen->exec();
+}
+
+void Show_Modeless(QWidget* screen) {
+    if (!screen) return;
+    if (ModalRunner* runner = ModalRunner::Current()) {
+        runner->modeless.push_back(Name_Of(*screen).toStdString());
+    }
+    screen->show();
+    screen->raise();
+    screen->activateWindow();
+}
+
+void End_Program() {
+    if (ModalRunner* runner = ModalRunner::Current()) {
+        ++runner->program_ended;
+        return;
+    }
+    g_program_ended = true;
+    for (QWidget* widget : QApplication::topLevelWidgets()) widget->hide();
+    // Leaves every event loop, the nested modal ones included.
+    QCoreApplication::exit(0);
+}
+
+bool Program_Ended() { return g_program_ended; }
+
+WaitCursor::WaitCursor() : previous_(Ui().GetMousePointer()) {
+    Ui().SetMousePointer(kPointerHourglass);
+}
+
+WaitCursor::~WaitCursor() { Ui().SetMousePointer(previous_); }
+
+ModalRunner::ModalRunner() : previous_(g_runner) { g_runner = this; }
+
+ModalRunner::~ModalRunner() { g_runner = previous_; }
+
+ModalRunner* ModalRunner::Current() { return g_runner; }
+
+void ModalRunner::On(const std::string& name, Script script) {
+    scripts_[name].push_back(std::move(script));
+}
+
+void ModalRunner::Run(QDialog& screen) {
+    auto it = scripts_.find(screen.objectName().toStdString());
+    if (it != scripts_.end() && !it->second.empty()) {
+        Script script = std::move(it->second.front());
+        it->second.erase(it->second.begin());
+        if (script) script(screen);
+        return;
+    }
+    if (fallback_) fallback_(screen);
+}
+
+}  // namespace korvamo
