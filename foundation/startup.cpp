@@ -1,0 +1,95 @@
+// Initialize: the start values of the shared records, in a fixed order of steps, with the
+// steps of higher layers called through the installed hooks.
+#include "foundation/startup.h"
+
+#include <ctime>
+
+#include "foundation/error_reporter.h"
+#include "foundation/records.h"
+#include "foundation/runtime_error.h"
+#include "foundation/ui_services.h"
+
+namespace korvamo {
+
+TStartupSteps StartupSteps;
+
+namespace {
+
+std::string NowText(const char* format) {
+    std::time_t now = std::time(nullptr);
+    std::tm local{};
+    localtime_r(&now, &local);
+    char buf[32];
+    size_t n = std::strftime(buf, sizeof buf, format, &local);
+    return std::string(buf, n);
+}
+
+void Run(void (*step)()) {
+    if (step) step();
+}
+
+void InitializeSteps() {
+    StatusFlags.FirstStart = kTrue;
+    StatusFlags.ReloadLists = kTrue;
+    FileInfo.BuildBits = 32;
+
+    FileInfo.ProductTitleMaster = "KORVAMO for Windows";
+    FileInfo.ProductTitle = FileInfo.ProductTitleMaster;
+
+    FileInfo.ReleaseText = "6.0";
+    FileInfo.RevisionDate = "11/30/99";
+    FileInfo.RevisionText = "1.8";
+
+    FileInfo.UserName.clear();
+
+    RunSettings.Omega2 = 10;
+    if (StartupSteps.Set_Omega2Current) StartupSteps.Set_Omega2Current(10);
+    RunSettings.Alpha2 = -5;
+    LinkageModel.CircuitSign = -1;
+    LinkageModel.CircuitText = "Open";
+
+    RunSettings.RangeStartText = "0";
+    RunSettings.RangeEndText = "360";
+    RunSettings.RangeDeltaText = "5";
+
+    RunSettings.StartTheta = CSng(Val(RunSettings.RangeStartText) * kDegToRad);
+    RunSettings.EndTheta = CSng(Val(RunSettings.RangeEndText) * kDegToRad);
+    RunSettings.DeltaTheta = CSng(Val(RunSettings.RangeDeltaText) * kDegToRad);
+
+    RunSettings.StartTime = 0;
+    RunSettings.FinishTime = 5;
+    RunSettings.DeltaTime = 0.05f;
+    AnimationState.AnimSkip = 1;
+    StatusFlags.DataValid = kFalse;
+    LinkageModel.Circuit = 1;
+    RunSettings.CalcMode = 3;
+    PrintSettings.PrintStep = 10;
+    UnitSettings.UnitCount = 18;
+
+    Run(StartupSteps.Set_VariableNames);
+    Run(StartupSteps.Init_Presets2);
+    Run(StartupSteps.Init_Presets4);
+    Run(StartupSteps.Example_Grashof);
+    Run(StartupSteps.Init_Cognates);
+
+    // The step count of the range the example left, worked in double precision.
+    const double span = static_cast<double>(RunSettings.EndTheta) - RunSettings.StartTheta;
+    if (RunSettings.DeltaTheta == 0) Raise(kErrDivisionByZero);
+    RunSettings.StepCount = CSng(Int(span / RunSettings.DeltaTheta + 0.5));
+
+    RunSettings.AngleRef = "abs";
+    FileInfo.LastFilePath.clear();
+    FileInfo.ModelBaseName = "Model_1";
+    FileInfo.DesignNo = 1;
+
+    FileInfo.StartupDate = NowText("%m-%d-%Y");
+    FileInfo.StartupTime = NowText("%H:%M:%S");
+}
+
+}  // namespace
+
+void Initialize() {
+    if (!Trap("Initialize", InitializeSteps)) Ui().ShowHomeScreen();
+}
+
+}  // namespace korvamo
