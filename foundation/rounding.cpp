@@ -1,10 +1,11 @@
-// Rounding and the number texts. The texts are built from the shortest decimal digits that
-// read back as the value (at single precision for a single), so a value shows the digits the
-// user typed, and a half of the last shown digit rounds away from zero.
+// Rounding and the number texts. The texts are built from the decimal digits of the value
+// as the Str text has them (at most 7 significant digits for a single, 15 for a double), so
+// a value shows the digits the user typed, and a half of the last shown digit rounds away
+// from zero.
 #include "foundation/rounding.h"
 
-#include <charconv>
 #include <cmath>
+#include <cstdio>
 #include <cstdlib>
 
 #include "foundation/error_reporter.h"
@@ -20,14 +21,24 @@ struct Decimal {
     int point = 0;
 };
 
+// The fewest significant digits (at most 7 for a single, 15 for a double) that read back
+// as the value at its own precision; past that, the value rounded to 7 or 15 digits.
 template <class T>
 Decimal ShortestDigits(T magnitude) {
     Decimal d;
     if (magnitude == 0) return d;
+    constexpr int kMaxDigits = std::is_same_v<T, float> ? 7 : 15;
     char buf[64];
-    auto [end, ec] = std::to_chars(buf, buf + sizeof buf, magnitude, std::chars_format::scientific);
-    if (ec != std::errc()) Raise(kErrOverflow);
-    std::string s(buf, end);  // d.ddde+XX
+    int digits = kMaxDigits;
+    for (int p = 1; p < kMaxDigits; ++p) {
+        std::snprintf(buf, sizeof buf, "%.*e", p - 1, static_cast<double>(magnitude));
+        if (static_cast<T>(std::strtod(buf, nullptr)) == magnitude) {
+            digits = p;
+            break;
+        }
+    }
+    std::snprintf(buf, sizeof buf, "%.*e", digits - 1, static_cast<double>(magnitude));
+    const std::string s(buf);  // d.ddde+XX
     const size_t e = s.find('e');
     for (size_t i = 0; i < e; ++i)
         if (s[i] != '.') d.digits += s[i];
