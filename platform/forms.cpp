@@ -6,6 +6,7 @@
 #include <QCoreApplication>
 #include <QGuiApplication>
 #include <QLayout>
+#include <QPointer>
 #include <QScreen>
 
 #include "foundation/ui_services.h"
@@ -14,6 +15,7 @@ namespace korvamo {
 
 namespace {
 ModalRunner* g_runner = nullptr;
+QPointer<QWidget> g_active_screen;
 bool g_program_ended = false;
 
 QString Name_Of(const QWidget& screen) { return screen.objectName(); }
@@ -33,16 +35,23 @@ void Center_Form(QWidget* screen) {
                  area.top() + (area.height() - size.height()) / 2);
 }
 
+QWidget* Active_Screen() { return g_active_screen.data(); }
+
+void Set_Active_Screen(QWidget* screen) { g_active_screen = screen; }
+
 int Show_Modal(QDialog* screen) {
     if (!screen) return QDialog::Rejected;
     if (ModalRunner* runner = ModalRunner::Current()) {
         runner->modal.push_back(Name_Of(*screen).toStdString());
         screen->setWindowModality(Qt::ApplicationModal);
         screen->show();
+        Set_Active_Screen(screen);
         runner->Run(*screen);
         if (screen->isVisible()) screen->hide();
         return screen->result();
     }
+    // Marked active before the loop starts; a Legacy_Form marks itself when it shows.
+    Set_Active_Screen(screen);
     return screen->exec();
 }
 
@@ -52,6 +61,7 @@ void Show_Modeless(QWidget* screen) {
         runner->modeless.push_back(Name_Of(*screen).toStdString());
     }
     screen->show();
+    Set_Active_Screen(screen);
     screen->raise();
     screen->activateWindow();
 }

@@ -25,6 +25,12 @@ int Show_Modal(QDialog* screen);
 // Shows the screen and returns at once (raised and activated).
 void Show_Modeless(QWidget* screen);
 
+// The screen made active last: shown through Show_Modal or Show_Modeless, or activated as a
+// Legacy_Form. Legacy_Form uses it to run its activation only when it takes over from
+// another screen.
+QWidget* Active_Screen();
+void Set_Active_Screen(QWidget* screen);
+
 // Sets the screen's child QLabel "lbl_Header" to the identity text of the output headers
 // (user, design number, start date and time, and the model file once there is one), each
 // CR a line break. Does nothing when the screen has no such label.

@@ -1,0 +1,77 @@
+// The disclaimer screen and its texts.
+#include "home/ui/frm_Disclaimer.h"
+
+#include <QVBoxLayout>
+
+#include "foundation/records.h"
+#include "home/ui/captions.h"
+#include "platform/form_registry.h"
+#include "platform/forms.h"
+#include "platform/safe_connect.h"
+
+namespace korvamo {
+
+frm_Disclaimer::frm_Disclaimer(QWidget* parent)
+    : Legacy_Form(QStringLiteral("frm_Disclaimer"), parent) {
+    Set_No_Control_Box();
+    // Captioned with the product title alone, also when loaded again after an unload.
+    setWindowTitle(QString::fromStdString(Caption_Prefix()));
+
+    Label1_0 = new QLabel(this);
+    Label1_0->setObjectName(QStringLiteral("Label1(0)"));
+    Label1_0->setAlignment(Qt::AlignCenter);
+    Label1_0->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    fra_Disclaimer = new QGroupBox(this);
+    fra_Disclaimer->setObjectName(QStringLiteral("fra_Disclaimer"));
+    lbl_Disclaimer = new QLabel(fra_Disclaimer);
+    lbl_Disclaimer->setObjectName(QStringLiteral("lbl_Disclaimer"));
+    lbl_Disclaimer->setWordWrap(true);
+    lbl_Disclaimer->setFixedWidth(440);
+    cmd_Done = new QPushButton(QStringLiteral("&Done"), this);
+    cmd_Done->setObjectName(QStringLiteral("cmd_Done"));
+    cmd_Done->setDefault(true);
+
+    auto* frame = new QVBoxLayout(fra_Disclaimer);
+    frame->addWidget(lbl_Disclaimer);
+    auto* outer = new QVBoxLayout(this);
+    outer->setContentsMargins(16, 16, 16, 12);
+    outer->setSpacing(12);
+    outer->addWidget(Label1_0);
+    outer->addWidget(fra_Disclaimer);
+    outer->addWidget(cmd_Done, 0, Qt::AlignHCenter);
+    outer->setSizeConstraint(QLayout::SetFixedSize);
+
+    Connect_Handler(cmd_Done, &QPushButton::clicked, this, &frm_Disclaimer::cmd_Done_Click,
+                    "frm_Disclaimer.Done");
+}
+
+void frm_Disclaimer::Set_Disclaimer(const std::string& product_title) {
+    Label1_0->setText(
+        QStringLiteral("A Program for the Design and Analysis of Korvamo Linkages."));
+    const QString title = QString::fromStdString(product_title);
+    lbl_Disclaimer->setText(
+        title + QStringLiteral(
+                    " has been written with care, and its calculations have been checked "
+                    "for accuracy. The user alone is responsible for the quality, safety "
+                    "and fitness of every design made with the help of this program and "
+                    "should verify its results independently. The program is provided as "
+                    "it is, without warranty of any kind, express or implied, including any "
+                    "warranty of merchantability or fitness for a particular purpose. In no "
+                    "event shall the authors or distributors be liable for any incidental, "
+                    "consequential or other damages arising from the use or misuse of this "
+                    "program."));
+}
+
+void frm_Disclaimer::Form_Activate() { Set_Disclaimer(FileInfo.ProductTitle); }
+
+void frm_Disclaimer::cmd_Done_Click() {
+    Unload();
+    if (IsTrue(StatusFlags.FirstStart)) {
+        auto* user = qobject_cast<QDialog*>(Load_Form("frm_User"));
+        if (!user) return;
+        Center_Form(user);
+        Show_Modal(user);
+    }
+}
+
+}  // namespace korvamo

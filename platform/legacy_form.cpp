@@ -1,0 +1,71 @@
+// The screen base: registration by name, the legacy activation event, no close box.
+#include "platform/legacy_form.h"
+
+#include <QCloseEvent>
+#include <QPointer>
+#include <QShowEvent>
+
+#include "platform/form_registry.h"
+#include "platform/forms.h"
+
+namespace korvamo {
+
+Legacy_Form::Legacy_Form(const QString& name, QWidget* parent) : QDialog(parent) {
+    setObjectName(name);
+    Register_Form(this);
+}
+
+Legacy_Form::~Legacy_Form() {
+    Unregister_Form(this);
+    if (Active_Screen() == this) Set_Active_Screen(nullptr);
+}
+
+void Legacy_Form::Fire_Activate() {
+    Set_Active_Screen(this);
+    Form_Activate();
+}
+
+void Legacy_Form::Activate() {
+    if (Active_Screen() != this) Fire_Activate();
+}
+
+void Legacy_Form::Unload() {
+    hide();
+    Unregister_Form(this);
+    if (Active_Screen() == this) Set_Active_Screen(nullptr);
+    deleteLater();
+}
+
+void Legacy_Form::Set_No_Control_Box() {
+    closable_ = false;
+    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) &
+                   ~(Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint |
+                     Qt::WindowContextHelpButtonHint));
+}
+
+void Legacy_Form::showEvent(QShowEvent* event) {
+    QDialog::showEvent(event);
+    // Showing by the program always activates; a spontaneous show (restored by the window
+    // system) follows the activation rule.
+    if (event->spontaneous()) Activate();
+    else Fire_Activate();
+}
+
+void Legacy_Form::changeEvent(QEvent* event) {
+    QDialog::changeEvent(event);
+    if (event->type() == QEvent::ActivationChange && isActiveWindow() && isVisible()) Activate();
+}
+
+void Legacy_Form::closeEvent(QCloseEvent* event) {
+    if (!closable_) {
+        event->ignore();
+        return;
+    }
+    QDialog::closeEvent(event);
+}
+
+void Legacy_Form::reject() {
+    if (closable_) QDialog::reject();
+}
+
+}  // namespace korvamo

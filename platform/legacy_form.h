@@ -1,0 +1,47 @@
+// A base for the program's screens, giving them the behaviour the screens were designed
+// for: a name (objectName) under which the screen registers while it exists, an activation
+// event, and optionally no close box (then neither Escape nor the window manager's close
+// hides it; only the screen's own buttons do).
+//
+// Activation follows the legacy rule: Form_Activate runs each time the screen is shown, and
+// when it becomes the active window after another of the program's screens was (returning
+// from a screen it opened); not when a message box or file dialog closes over it, and not
+// when the user comes back from another program. Activate() raises it by hand under the same
+// rule, for code that must not wait for the window system (Show_Modal's callers, tests).
+#pragma once
+
+#include <QDialog>
+
+namespace korvamo {
+
+class Legacy_Form : public QDialog {
+    Q_OBJECT
+
+public:
+    explicit Legacy_Form(const QString& name, QWidget* parent = nullptr);
+    ~Legacy_Form() override;
+
+    // Runs Form_Activate unless this screen is already the active one of the program.
+    void Activate();
+
+    // Unloads the screen: hidden, removed from the registry and deleted once control is back
+    // in the event loop. The next Load_Form of its name makes a fresh one.
+    void Unload();
+
+protected:
+    virtual void Form_Activate() {}
+    // Without a close box: Escape and closing from outside are ignored. Also removes the
+    // window manager's close, minimise and maximise buttons.
+    void Set_No_Control_Box();
+
+    void showEvent(QShowEvent* event) override;
+    void changeEvent(QEvent* event) override;
+    void closeEvent(QCloseEvent* event) override;
+    void reject() override;
+
+private:
+    void Fire_Activate();
+    bool closable_ = true;
+};
+
+}  // namespace korvamo
