@@ -93,6 +93,22 @@ struct TPrintSettings {
 
 struct TAnimationState {
     int16_t AnimSkip = 0;
+    // Drawing window, the same for x and y, and the flip that turns y upwards.
+    Single ScaleMax = 0, ScaleMin = 0, YFlip = 0;
+    // Mark radii: centrode marks, joints (and inner pivot circles), coupler point, pivots.
+    Single CentrodeMark = 0, JointMark = 0, CouplerMark = 0, PivotMark = 0;
+    // Animation loop: first and last position and the increment (+/- AnimSkip).
+    int16_t PosFirst = 0, PosLast = 0, PosIncrement = 0;
+    // Colours of the drawing (legacy RGB values).
+    int32_t LinkColor = 0, EraseColor = 0, ColorPassStep = 0, PassColor = 0, DrawColor = 0;
+    int32_t TraceColor = 0, PivotColor = 0, TraceJointColor = 0;
+    // Display options, "Y" or "N".
+    std::string TraceFlag, StepFlag, LinksHidden, CentrodeFlag, CouplerPathFlag;
+    Single DelayCount = 0;    // iterations of the wait after each frame
+    int32_t DelayCounter = 0;  // loop variable of that wait
+    int16_t Cycles = 0;
+    int16_t StepPos = 0;  // position drawn by the next single Step
+    Single CouplerX = 0, CouplerY = 0;  // coupler point of the position being drawn
 };
 
 extern TLinkageModel LinkageModel;
