@@ -14,8 +14,9 @@ constexpr char kCR = '\r';
 // What the user can do about an error; empty for errors without advice.
 std::string Advice(int32_t number) {
     const std::string memory_head =
-        std::string("You should try to save your model from the Home Screen's 'File' pulldown "
-                    "menu, ") +
+        std::string(
+            "You should try to save your model from the Home Screen's 'File' pulldown "
+            "menu, ") +
         kCR;
     const std::string memory_tail =
         std::string("It may help to close other programs that are running at the same time.") +
@@ -42,8 +43,8 @@ std::string Advice(int32_t number) {
 }
 
 void Show(int32_t number, const std::string& description, const std::string& name) {
-    std::string message = "Error " + StrInt(number) + "   (" + description +
-                          ")  has occurred in " + name + kCR + kCR + Advice(number);
+    std::string message = "Error " + StrInt(number) + "   (" + description + ")  has occurred in " +
+                          name + kCR + kCR + Advice(number);
     Ui().MsgBox(message, vbOKOnly, "KORVAMO for Windows");
     // Out of memory: give the user the home screen so the model can still be saved.
     if (number == kErrOutOfMemory) Ui().ShowHomeScreenModal();

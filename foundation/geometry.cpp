@@ -28,8 +28,8 @@ double InverseTrig(Single x, bool cosine) {
         const Single y = CSng(1.0 - static_cast<double>(x) * x);
         if (std::isnan(y)) Raise(kErrInvalidCall);
         if (y < 0) {
-            MsgBox("Attempting to take square root of negative number (" + Str(y) + ") in " +
-                       name + "(" + Str(x) + " ) - check your data",
+            MsgBox("Attempting to take square root of negative number (" + Str(y) + ") in " + name +
+                       "(" + Str(x) + " ) - check your data",
                    vbOKOnly + vbExclamation);
             return 0;
         }
@@ -80,9 +80,13 @@ void Cart_to_Polar(Single x, Single y, Single& magnitude, Single& angle) {
     });
 }
 
-double FNArcSin(Single x) { return InverseTrig(x, false); }
+double FNArcSin(Single x) {
+    return InverseTrig(x, false);
+}
 
-double FNArcCos(Single x) { return InverseTrig(x, true); }
+double FNArcCos(Single x) {
+    return InverseTrig(x, true);
+}
 
 void LawofSines(Single& a, Single& b, Single& A, Single& B) {
     Trap("LawofSines", [&] {
@@ -101,9 +105,10 @@ void CosineLaw_Side(Single x, Single y, Single angle, Single& side) {
         const Single two_xy = CSng(static_cast<double>(CSng(2.0 * xd)) * yd);
         const Single s = CSng(xd * xd + yd * yd - two_xy * std::cos(static_cast<double>(angle)));
         if (s < 0) {
-            MsgBox("Cannot do law of cosines - negative Sqrt argument in Sub CosineLaw_Side; "
-                   "check your data",
-                   vbOKOnly + vbExclamation);
+            MsgBox(
+                "Cannot do law of cosines - negative Sqrt argument in Sub CosineLaw_Side; "
+                "check your data",
+                vbOKOnly + vbExclamation);
         } else {
             side = CSng(std::sqrt(static_cast<double>(s)));
         }

@@ -58,7 +58,9 @@ void Increment(std::string& s) {
     s.insert(s.begin(), '1');
 }
 
-bool AllZero(const std::string& s) { return s.find_first_not_of('0') == std::string::npos; }
+bool AllZero(const std::string& s) {
+    return s.find_first_not_of('0') == std::string::npos;
+}
 
 // Whole part and decimals of |value| rounded to the given decimals.
 struct Fixed {
@@ -149,19 +151,35 @@ double FNRound(Single x, int16_t n) {
         const double v = x;
         if (!std::isfinite(v)) Raise(kErrOverflow);
         switch (n) {
-            case 0: result = Int(v + 0.5); break;
-            case 1: result = Int(v * 10 + 0.5) / 10; break;
-            case 2: result = Int(v * 100 + 0.5) / 100; break;
-            case 3: result = Int(v * 1000 + 0.5) / 1000; break;
-            case 4: result = Int(v * 10000 + 0.5) / 10000; break;
-            default: result = Int(v * 100000 + 0.5) / 100000; break;
+            case 0:
+                result = Int(v + 0.5);
+                break;
+            case 1:
+                result = Int(v * 10 + 0.5) / 10;
+                break;
+            case 2:
+                result = Int(v * 100 + 0.5) / 100;
+                break;
+            case 3:
+                result = Int(v * 1000 + 0.5) / 1000;
+                break;
+            case 4:
+                result = Int(v * 10000 + 0.5) / 10000;
+                break;
+            default:
+                result = Int(v * 100000 + 0.5) / 100000;
+                break;
         }
     });
     return result;
 }
 
-std::string FNRoundStrSingle(Single value, int16_t n) { return TrappedFormat(value, n, true); }
-std::string FNRoundStrDouble(double value, int16_t n) { return TrappedFormat(value, n, true); }
+std::string FNRoundStrSingle(Single value, int16_t n) {
+    return TrappedFormat(value, n, true);
+}
+std::string FNRoundStrDouble(double value, int16_t n) {
+    return TrappedFormat(value, n, true);
+}
 std::string FNRoundStrPlainSingle(Single value, int16_t n) {
     return TrappedFormat(value, n, false);
 }

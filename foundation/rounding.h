@@ -23,8 +23,7 @@ std::string FNRoundStrSingle(Single value, int16_t n);
 std::string FNRoundStrDouble(double value, int16_t n);
 
 template <class T>
-    requires std::is_arithmetic_v<T>
-std::string FNRoundStr(T value, int16_t n) {
+requires std::is_arithmetic_v<T> std::string FNRoundStr(T value, int16_t n) {
     if constexpr (std::is_same_v<T, float>)
         return FNRoundStrSingle(value, n);
     else
@@ -37,8 +36,7 @@ std::string FNRoundStrPlainSingle(Single value, int16_t n);
 std::string FNRoundStrPlainDouble(double value, int16_t n);
 
 template <class T>
-    requires std::is_arithmetic_v<T>
-std::string FNRoundStrPlain(T value, int16_t n) {
+requires std::is_arithmetic_v<T> std::string FNRoundStrPlain(T value, int16_t n) {
     if constexpr (std::is_same_v<T, float>)
         return FNRoundStrPlainSingle(value, n);
     else

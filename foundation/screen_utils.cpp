@@ -12,7 +12,8 @@ std::string Header_Text() {
     const char cr = '\r';
     std::string text = FileInfo.UserName + cr + " Design No. " + StrInt(FileInfo.DesignNo) + cr +
                        FileInfo.StartupDate + cr + " at " + FileInfo.StartupTime;
-    if (!FileInfo.LastFilePath.empty()) text += std::string(1, cr) + " File: " + FileInfo.ModelBaseName;
+    if (!FileInfo.LastFilePath.empty())
+        text += std::string(1, cr) + " File: " + FileInfo.ModelBaseName;
     return text;
 }
 
@@ -30,7 +31,9 @@ std::string StripFilename(const std::string& path) {
 }
 
 namespace {
-constexpr int32_t Rgb(int32_t r, int32_t g, int32_t b) { return r + 256 * g + 65536 * b; }
+constexpr int32_t Rgb(int32_t r, int32_t g, int32_t b) {
+    return r + 256 * g + 65536 * b;
+}
 }  // namespace
 
 void Set_Colors() {

@@ -49,8 +49,8 @@ void GlobalMax(std::span<const Single> table1, std::span<const Single> table2, i
     });
 }
 
-void MaxMin2(const SingleTable2D& table, int32_t k, int32_t first, int32_t last,
-             Single& max_value, Single& min_value) {
+void MaxMin2(const SingleTable2D& table, int32_t k, int32_t first, int32_t last, Single& max_value,
+             Single& min_value) {
     Trap("MaxMin2", [&] {
         max_value = table.At(first, k);
         min_value = max_value;

@@ -45,8 +45,8 @@ void GlobalMax(std::span<const Single> table1, std::span<const Single> table2, i
                int32_t last, Single& result);
 
 // Largest and smallest of the elements (i, k) for i from first to last.
-void MaxMin2(const SingleTable2D& table, int32_t k, int32_t first, int32_t last,
-             Single& max_value, Single& min_value);
+void MaxMin2(const SingleTable2D& table, int32_t k, int32_t first, int32_t last, Single& max_value,
+             Single& min_value);
 
 // Mean of the elements (k, i) for mode "I_Pointer", or (i, k) for mode "Pointer_I", for i
 // from first to last; any other mode sums nothing. With no elements the result is the sum.

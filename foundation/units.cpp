@@ -16,12 +16,18 @@ struct UnitWords {
 
 UnitWords WordsOf(int16_t system) {
     switch (system) {
-        case 1: return {"in", "lb", "bl", "in-lb-s^2"};
-        case 2: return {"ft", "lb", "sl", "ft-lb-^2"};
-        case 3: return {"m", "N", "kg", "kg-m^2"};
-        case 4: return {"cm", "dyne", "g", "g-cm^2"};
-        case 5: return {"mm", "kN", "kg", "kg-mm^2"};
-        default: return {"", "", "", ""};
+        case 1:
+            return {"in", "lb", "bl", "in-lb-s^2"};
+        case 2:
+            return {"ft", "lb", "sl", "ft-lb-^2"};
+        case 3:
+            return {"m", "N", "kg", "kg-m^2"};
+        case 4:
+            return {"cm", "dyne", "g", "g-cm^2"};
+        case 5:
+            return {"mm", "kN", "kg", "kg-mm^2"};
+        default:
+            return {"", "", "", ""};
     }
 }
 

@@ -44,8 +44,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PolarCase{"StraightDown", 0, -2, 2, -90},
                       PolarCase{"StraightUp", 0, 3, 3, 90},
                       PolarCase{"NegativeXAxis", -1, 0, 1, 180},
-                      PolarCase{"PositiveXAxis", 4, 0, 4, 0},
-                      PolarCase{"Origin", 0, 0, 0, 0},
+                      PolarCase{"PositiveXAxis", 4, 0, 4, 0}, PolarCase{"Origin", 0, 0, 0, 0},
                       PolarCase{"ThreeFourFive", -3, -4, 5, 233.1301024}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -49,7 +49,7 @@ TEST(StripFilename, ShortPathIsReportedAndGivesEmpty) {
 }
 
 class HeaderText : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         saved_ = FileInfo;
         FileInfo.UserName = "J. Smith";
@@ -70,8 +70,7 @@ TEST_F(HeaderText, FourLinesBeforeTheModelHasAFile) {
 TEST_F(HeaderText, FiveLinesOnceSaved) {
     FileInfo.LastFilePath = "C:\\Models\\Model_1.kvx";
     FileInfo.DesignNo = -12;
-    EXPECT_EQ(Header_Text(),
-              "J. Smith\r Design No. -12\r11-30-1999\r at 09:05:00\r File: Model_1");
+    EXPECT_EQ(Header_Text(), "J. Smith\r Design No. -12\r11-30-1999\r at 09:05:00\r File: Model_1");
 }
 
 TEST(Colors, SetColorsFillsTheTenColours) {

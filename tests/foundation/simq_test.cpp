@@ -114,19 +114,18 @@ TEST_P(Singular, NamesTheColumnOfTheZeroPivot) {
     SimQ(c.n, A, B, status);
     EXPECT_EQ(status, c.status);
     ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_EQ(ui.boxes[0].prompt,
-              "There is a zero value on diagonal in column " + std::string(" ") +
-                  std::to_string(c.status));
+    EXPECT_EQ(ui.boxes[0].prompt, "There is a zero value on diagonal in column " +
+                                      std::string(" ") + std::to_string(c.status));
     EXPECT_EQ(ui.boxes[0].style, vbOKOnly);
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Systems, Singular,
-    ::testing::Values(
-        SingularCase{"FirstColumnAllZero", 3, {{0, 1, 2}, {0, 3, 4}, {0, 5, 7}}, 1},
-        SingularCase{"SingularInTheLastColumn", 3, {{1, 0, 0}, {0, 1, 0}, {1, 1, 0}}, 3},
-        SingularCase{"SingularInTheMiddle", 3, {{1, 2, 3}, {2, 4, 1}, {3, 6, 5}}, 2},
-        SingularCase{"OneZeroEquation", 1, {{0}}, 1}),
+    ::testing::Values(SingularCase{"FirstColumnAllZero", 3, {{0, 1, 2}, {0, 3, 4}, {0, 5, 7}}, 1},
+                      SingularCase{
+                          "SingularInTheLastColumn", 3, {{1, 0, 0}, {0, 1, 0}, {1, 1, 0}}, 3},
+                      SingularCase{"SingularInTheMiddle", 3, {{1, 2, 3}, {2, 4, 1}, {3, 6, 5}}, 2},
+                      SingularCase{"OneZeroEquation", 1, {{0}}, 1}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SimQ, OverflowIsReportedAndLeavesStatusOne) {
@@ -151,8 +150,7 @@ TEST(SimQ, SizeBeyondTheTableIsReported) {
         EXPECT_EQ(status, 1);
     }
     ASSERT_EQ(ui.boxes.size(), 2u);
-    EXPECT_EQ(ui.boxes[0].prompt,
-              "Error  9   (Subscript out of range)  has occurred in SimQ\r\r");
+    EXPECT_EQ(ui.boxes[0].prompt, "Error  9   (Subscript out of range)  has occurred in SimQ\r\r");
 }
 
 }  // namespace

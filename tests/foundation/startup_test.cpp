@@ -21,7 +21,7 @@ using korvamo::testing::ScriptedUi;
 std::vector<std::string> g_calls;
 
 class Startup : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         saved_steps_ = StartupSteps;
         StartupSteps = TStartupSteps{};
@@ -80,9 +80,11 @@ TEST_F(Startup, GivesEveryStartValue) {
     EXPECT_EQ(AnimationState.AnimSkip, 1);
     EXPECT_EQ(PrintSettings.PrintStep, 10);
     EXPECT_EQ(UnitSettings.UnitCount, 18);
-    EXPECT_TRUE(std::regex_match(FileInfo.StartupDate, std::regex(R"((0[1-9]|1[0-2])-[0-3]\d-\d{4})")))
+    EXPECT_TRUE(
+        std::regex_match(FileInfo.StartupDate, std::regex(R"((0[1-9]|1[0-2])-[0-3]\d-\d{4})")))
         << FileInfo.StartupDate;
-    EXPECT_TRUE(std::regex_match(FileInfo.StartupTime, std::regex(R"(([01]\d|2[0-3]):[0-5]\d:[0-5]\d)")))
+    EXPECT_TRUE(
+        std::regex_match(FileInfo.StartupTime, std::regex(R"(([01]\d|2[0-3]):[0-5]\d:[0-5]\d)")))
         << FileInfo.StartupTime;
 }
 
@@ -105,9 +107,9 @@ TEST_F(Startup, RunsTheInstalledStepsInOrderAndCountsTheirRange) {
 
     Initialize();
 
-    EXPECT_EQ(g_calls, (std::vector<std::string>{"Set_VariableNames", "Init_Presets2",
-                                                 "Init_Presets4", "Example_Grashof",
-                                                 "Init_Cognates"}));
+    EXPECT_EQ(g_calls,
+              (std::vector<std::string>{"Set_VariableNames", "Init_Presets2", "Init_Presets4",
+                                        "Example_Grashof", "Init_Cognates"}));
     EXPECT_EQ(omega_current, 10);
     EXPECT_EQ(RunSettings.RangeDeltaText, "10");
     EXPECT_EQ(RunSettings.StepCount, 36);

@@ -39,7 +39,8 @@ TEST(MaxMin1, IndexPastTheTableIsReportedAndKeepsWhatWasReached) {
     EXPECT_EQ(hi, 9);
     EXPECT_EQ(lo, -4);
     ASSERT_EQ(ui.boxes.size(), 1u);
-    EXPECT_EQ(ui.boxes[0].prompt, "Error  9   (Subscript out of range)  has occurred in MaxMin1\r\r");
+    EXPECT_EQ(ui.boxes[0].prompt,
+              "Error  9   (Subscript out of range)  has occurred in MaxMin1\r\r");
 
     hi = lo = 42;
     MaxMin1(t, -1, 1, hi, lo);
