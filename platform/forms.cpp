@@ -43,6 +43,7 @@ int Show_Modal(QDialog* screen) {
     if (!screen) return QDialog::Rejected;
     if (ModalRunner* runner = ModalRunner::Current()) {
         runner->modal.push_back(Name_Of(*screen).toStdString());
+        screen->setResult(QDialog::Rejected);  // as exec() starts
         screen->setWindowModality(Qt::ApplicationModal);
         screen->show();
         Set_Active_Screen(screen);

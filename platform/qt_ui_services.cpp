@@ -162,7 +162,12 @@ QString Qt_Filter(const std::string& legacy_filter) {
         QString patterns = i + 1 < parts.size() ? parts[i + 1].trimmed() : QString();
         patterns.replace(QLatin1Char(';'), QLatin1Char(' '));
         if (description.isEmpty() && patterns.isEmpty()) continue;
-        if (patterns.isEmpty()) {
+        // A description that already ends with its patterns in parentheses is kept as it
+        // stands; otherwise the patterns follow it, which is where Qt reads them.
+        const QString shown_patterns = QLatin1Char('(') + patterns + QLatin1Char(')');
+        if (patterns.isEmpty() ||
+            QString(description).remove(QLatin1Char(' ')).endsWith(
+                QString(shown_patterns).remove(QLatin1Char(' ')))) {
             filters << description;
         } else {
             filters << (description.isEmpty() ? patterns : description) + QStringLiteral(" (") +

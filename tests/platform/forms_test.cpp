@@ -1,0 +1,202 @@
+// Showing screens: the modal runner that drives chains of screens, modeless showing, the
+// registry, the legacy activation rule, screens without a close box, centring, the header
+// label, the hourglass scope and ending the program.
+#include "platform/forms.h"
+
+#include <QApplication>
+#include <QGuiApplication>
+#include <QLabel>
+#include <QPushButton>
+#include <QScreen>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+
+#include <gtest/gtest.h>
+
+#include "foundation/records.h"
+#include "platform/form_registry.h"
+#include "platform/legacy_form.h"
+#include "tests/support/scripted_ui.h"
+
+namespace korvamo {
+namespace {
+
+void Press_Key(QWidget* target, int key) {
+    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+}
+
+// A screen that counts its activations.
+class Counting_Form : public Legacy_Form {
+public:
+    explicit Counting_Form(const char* name, bool closable = true)
+        : Legacy_Form(QString::fromUtf8(name)) {
+        if (!closable) Set_No_Control_Box();
+        resize(200, 100);
+    }
+    int activations = 0;
+
+protected:
+    void Form_Activate() override { ++activations; }
+};
+
+TEST(ModalRunner, RunsTheQueuedScriptsWhileTheScreenIsShownThenHidesIt) {
+    ModalRunner runner;
+    Counting_Form outer("frm_Outer"), inner("frm_Inner");
+    std::vector<std::string> seen;
+    runner.On("frm_Outer", [&](QDialog& screen) {
+        seen.push_back("outer visible=" + std::to_string(screen.isVisible()));
+        Show_Modal(&inner);  // nested modal screens run their own scripts
+        seen.push_back("outer again");
+    });
+    runner.On("frm_Inner", [&](QDialog& screen) {
+        seen.push_back("inner first");
+        screen.done(QDialog::Accepted);
+    });
+    runner.On("frm_Inner", [&](QDialog&) { seen.push_back("inner second"); });
+
+    EXPECT_EQ(Show_Modal(&outer), QDialog::Rejected);
+    EXPECT_FALSE(outer.isVisible());
+    EXPECT_EQ(Show_Modal(&inner), QDialog::Rejected);  // second script, left visible
+    EXPECT_FALSE(inner.isVisible());
+    EXPECT_EQ(seen, (std::vector<std::string>{"outer visible=1", "inner first", "outer again",
+                                              "inner second"}));
+    EXPECT_EQ(runner.modal, (std::vector<std::string>{"frm_Outer", "frm_Inner", "frm_Inner"}));
+
+    // With no script left the fallback runs; without one the screen just opens and closes.
+    int fallback = 0;
+    runner.Otherwise([&](QDialog&) { ++fallback; });
+    Show_Modal(&inner);
+    EXPECT_EQ(fallback, 1);
+}
+
+TEST(ModalRunner, RecordsModelessScreensAndCountsTheProgramEnd) {
+    ModalRunner runner;
+    Counting_Form form("frm_Free");
+    Show_Modeless(&form);
+    EXPECT_TRUE(form.isVisible());
+    EXPECT_EQ(runner.modeless, std::vector<std::string>{"frm_Free"});
+    End_Program();
+    EXPECT_EQ(runner.program_ended, 1);
+    EXPECT_FALSE(Program_Ended());
+    EXPECT_TRUE(form.isVisible());  // nothing really ended
+    form.hide();
+}
+
+TEST(FormRegistry, ScreensRegisterWhileTheyLiveAndFactoriesLoadThemOnce) {
+    {
+        Counting_Form a("frm_A");
+        EXPECT_EQ(Find_Form("frm_A"), &a);
+        EXPECT_EQ(Load_Form("frm_A"), &a);
+    }
+    EXPECT_EQ(Find_Form("frm_A"), nullptr);
+    EXPECT_EQ(Load_Form("frm_NotBuilt"), nullptr);
+
+    int made = 0;
+    Register_Form_Factory("frm_B", [&] {
+        ++made;
+        return new Counting_Form("frm_B");
+    });
+    QWidget* b = Load_Form("frm_B");
+    ASSERT_NE(b, nullptr);
+    EXPECT_EQ(Load_Form("frm_B"), b);
+    EXPECT_EQ(made, 1);
+    EXPECT_EQ(Find_Form_As<Legacy_Form>("frm_B"), b);
+
+    // An unloaded screen is gone from the lookup at once; loading makes a fresh one.
+    static_cast<Counting_Form*>(b)->Unload();
+    EXPECT_EQ(Find_Form("frm_B"), nullptr);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    QWidget* again = Load_Form("frm_B");
+    EXPECT_EQ(made, 2);
+    ASSERT_NE(again, nullptr);
+    Unload_Factory_Forms();
+    EXPECT_EQ(Find_Form("frm_B"), nullptr);
+}
+
+TEST(LegacyForm, ActivatesOnShowAndWhenTakingOverFromAnotherScreenOnly) {
+    ModalRunner runner;
+    Counting_Form home("frm_Home"), other("frm_Other");
+    Show_Modeless(&home);
+    EXPECT_EQ(home.activations, 1);
+    home.Activate();  // already the active screen: a message box closing over it, say
+    EXPECT_EQ(home.activations, 1);
+
+    Show_Modal(&other);
+    EXPECT_EQ(other.activations, 1);
+    home.Activate();  // back from the screen it opened
+    EXPECT_EQ(home.activations, 2);
+
+    home.hide();
+    Show_Modeless(&home);  // showing again always activates
+    EXPECT_EQ(home.activations, 3);
+    home.hide();
+}
+
+TEST(LegacyForm, WithoutControlBoxEscapeAndCloseDoNotHideIt) {
+    Counting_Form fixed("frm_Fixed", false), normal("frm_Normal");
+    fixed.show();
+    normal.show();
+    Press_Key(&fixed, Qt::Key_Escape);
+    EXPECT_FALSE(fixed.close());
+    EXPECT_TRUE(fixed.isVisible());
+    EXPECT_FALSE(fixed.windowFlags() & Qt::WindowCloseButtonHint);
+    Press_Key(&normal, Qt::Key_Escape);
+    EXPECT_FALSE(normal.isVisible());
+    fixed.hide();
+}
+
+TEST(CenterForm, PutsTheScreenInTheMiddleOfTheDisplay) {
+    Counting_Form form("frm_Centred");
+    form.setFixedSize(300, 120);
+    Center_Form(&form);
+    const QRect display = QGuiApplication::primaryScreen()->geometry();
+    const QRect frame = form.frameGeometry();
+    EXPECT_NEAR(frame.left() - display.left(), (display.width() - frame.width()) / 2, 1);
+    EXPECT_NEAR(frame.top() - display.top(), (display.height() - frame.height()) / 2, 1);
+    Center_Form(nullptr);  // harmless
+}
+
+TEST(CenterForm, ANeverShownScreenIsCentredAtTheSizeItWillShowWith) {
+    QDialog form;
+    auto* layout = new QVBoxLayout(&form);
+    auto* big = new QLabel(QStringLiteral("x"));
+    big->setFixedSize(500, 300);
+    layout->addWidget(big);
+    Center_Form(&form);
+    const QRect display = QGuiApplication::primaryScreen()->geometry();
+    EXPECT_GE(form.width(), 500);
+    EXPECT_NEAR(form.frameGeometry().center().x(), display.center().x(), 2);
+}
+
+TEST(ShowHeader, FillsTheHeaderLabelWithTheIdentityLines) {
+    FileInfo.UserName = "Ada";
+    FileInfo.DesignNo = 1;
+    FileInfo.StartupDate = "11-30-1999";
+    FileInfo.StartupTime = "10:00:00";
+    FileInfo.LastFilePath.clear();
+    QDialog screen;
+    auto* header = new QLabel(&screen);
+    header->setObjectName(QStringLiteral("lbl_Header"));
+    Show_Header(&screen);
+    EXPECT_EQ(header->text(), QStringLiteral("Ada\n Design No.  1\n11-30-1999\n at 10:00:00"));
+
+    QDialog no_label;
+    Show_Header(&no_label);  // nothing to fill, nothing happens
+}
+
+TEST(WaitCursor, SetsTheHourglassAndPutsBackThePointerItFound) {
+    testing::ScriptedUi ui;
+    {
+        WaitCursor outer;
+        EXPECT_EQ(ui.GetMousePointer(), kPointerHourglass);
+        {
+            WaitCursor inner;
+        }
+        EXPECT_EQ(ui.GetMousePointer(), kPointerHourglass);  // the inner one found it so
+    }
+    EXPECT_EQ(ui.GetMousePointer(), kPointerDefault);
+}
+
+}  // namespace
+}  // namespace korvamo
