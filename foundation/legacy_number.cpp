@@ -52,6 +52,7 @@ namespace {
 template <typename T>
 std::string Unsigned(T x, int max_digits) {
     if (x == 0) return "0";
+    if (std::isinf(x)) return "Inf";  // no digits to show; keeps messages readable
     char buf[64];
     int digits = max_digits;
     for (int p = 1; p <= max_digits; ++p) {

@@ -2,6 +2,7 @@
 
 #include <gtest/gtest.h>
 
+#include <limits>
 #include <string>
 
 #include "foundation/runtime_error.h"
@@ -60,7 +61,9 @@ INSTANTIATE_TEST_SUITE_P(Cases, StrForm,
                                            StrCase{1234567, " 1234567", "1234567"},
                                            StrCase{1e20f, " 1E+20", "1E+20"},
                                            StrCase{12345678, " 1.234568E+07", "1.234568E+07"},
-                                           StrCase{4.376f, " 4.376", "4.376"}));
+                                           StrCase{4.376f, " 4.376", "4.376"},
+                                           StrCase{-std::numeric_limits<float>::infinity(),
+                                                   "-Inf", "-Inf"}));
 
 struct ValCase {
     const char* text;
