@@ -109,6 +109,7 @@ TEST(NumberText, SinglesShowTheirOwnDigits) {
     // Whole numbers of any type.
     EXPECT_EQ(FNRoundStr(int16_t{-1024}, 0), "-1,024.");
     EXPECT_EQ(FNRoundStr(5, 2), "5.00");
+    EXPECT_EQ(FNRoundStr(12345678901LL, 0), "12,345,678,901.");
 }
 
 TEST(NumberText, PlainTextReadsBackAsTheValueShown) {
