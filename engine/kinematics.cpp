@@ -1,0 +1,326 @@
+// The closed-form solution of one position. Coefficients, discriminants and the
+// acceleration determinant are held as singles and tested as singles, the sines and cosines
+// of the link angles as doubles; every product and quotient is worked in double and stored
+// into its single target, so a zero or sign test sees exactly the stored value.
+#include "engine/kinematics.h"
+
+#include <cmath>
+
+#include "engine/centrodes.h"
+#include "foundation/geometry.h"
+#include "foundation/records.h"
+#include "foundation/rounding.h"
+#include "foundation/runtime_error.h"
+#include "foundation/ui_services.h"
+
+namespace korvamo {
+
+TKinematicTables KinematicTables{};
+TStepState StepState;
+
+namespace {
+
+// A double into its single target; a finite value beyond the single range is overflow.
+inline Single Sng(double x) {
+    const Single f = static_cast<Single>(x);
+    if (std::isinf(f) && !std::isinf(x)) Raise(kErrOverflow);
+    return f;
+}
+
+// A quotient whose divisor nothing has tested yet (a zero link length).
+inline double Div(double num, double den) {
+    if (den == 0) Raise(num == 0 ? kErrOverflow : kErrDivisionByZero);
+    return num / den;
+}
+
+inline void CheckStep(int step) {
+    if (step < 0 || step > kMaxStep) Raise(kErrSubscript);
+}
+
+// Degrees of a link angle folded into the range AngleRef chooses: "abs" keeps them, any
+// other text lifts negatives by a turn, and "180" then lowers those above 180 by a turn.
+inline Single Fold(Single deg, bool keep, bool half) {
+    if (keep) return deg;
+    if (deg < 0) deg = Sng(deg + 360.0);
+    if (half && deg > 180) deg = Sng(deg - 360.0);
+    return deg;
+}
+
+}  // namespace
+
+std::string Position_Problem_Message(Single theta2) {
+    const Single deg = Sng(theta2 * kRadToDeg);
+    const std::string cr = "\r";
+    return "Linkage cannot connect or is indeterminate at Theta2 =  " +
+           PlainNumberDouble(FNRound(deg, 2)) + " Degrees" + cr + cr +
+           "Choose Abort to terminate further calculations beyond the current position" + cr +
+           cr +
+           "Choose Retry to continue calculating the linkage motion and flag new problem "
+           "positions with this message" +
+           cr + cr +
+           "Choose Ignore to continue calculating, skipping over new problem positions and "
+           "suppressing further messages" +
+           cr;
+}
+
+void Position_Problem(Single& theta2, int16_t step, int16_t lastRow, int16_t& status) {
+    CheckStep(step);
+    if (lastRow > 5) Raise(kErrSubscript);  // PointVel has rows 0 to 5
+    auto& T = KinematicTables;
+    StepState.AssemblyFailed = kTrue;
+    T.Assembled[step] = kFalse;
+
+    if (status != kStatusIgnore) {
+        const int32_t answer = MsgBox(Position_Problem_Message(theta2),
+                                      vbAbortRetryIgnore + vbExclamation + vbDefaultButton3);
+        // A box closed without one of its three buttons counts as Retry: go on, ask again.
+        status = (answer == vbAbort || answer == vbIgnore) ? static_cast<int16_t>(answer)
+                                                           : kStatusRetry;
+    }
+
+    for (int row = 0; row <= 2; ++row) {
+        T.LinkAngle[row][step] = 0;
+        T.LinkOmega[row][step] = 0;
+        T.LinkAlpha[row][step] = 0;
+    }
+    T.LinkAngle[0][step] = Sng(FNRound(Sng(theta2 * kRadToDeg), 2));
+
+    for (int xy = 0; xy <= 1; ++xy) {
+        for (int row = 0; row <= 2; ++row) {
+            T.PointPos[xy][row][step] = 0;
+            T.PointVel[xy][row][step] = 0;
+            T.PointAcc[xy][row][step] = 0;
+        }
+        for (int row = 3; row <= lastRow; ++row) {
+            T.PointVel[xy][row][step] = 0;
+            T.PointAcc[xy][row][step] = 0;
+        }
+        T.CentrodeFixed[xy][step] = 0;
+        T.CentrodeMoving[xy][step] = 0;
+    }
+    T.LinkAngle[3][step] = 0;
+    T.VelRatio[0][step] = 0;
+    T.TorqueRatio[0][step] = 0;
+}
+
+void Kinematics_Step(int16_t step, int16_t& status) {
+    CheckStep(step);
+    auto& T = KinematicTables;
+    auto& S = StepState;
+    const auto& L = LinkageModel;
+
+    const double a = L.Link2Length, b = L.Link3Length, c = L.Link4Length, d = L.Link1Length;
+    const double p = L.CouplerDist;
+    const Single delta = L.CouplerAngle;
+    const double sigma = L.CircuitSign;
+    const bool parallelogram = IsTrue(L.IsParallelogram);
+    Single theta2 = S.Theta2Current;
+    const double omega2 = S.Omega2Current;
+    const double alpha2 = RunSettings.Alpha2;
+
+    auto problem = [&] { Position_Problem(theta2, step, 3, status); };
+
+    T.Assembled[step] = kTrue;
+    const double s2 = std::sin(static_cast<double>(theta2));
+    const double c2 = std::cos(static_cast<double>(theta2));
+    S.SinTheta2 = s2;
+    S.CosTheta2 = c2;
+
+    const Single K1 = Sng(Div(d, a));
+    const Single K2 = Sng(Div(d, c));
+    const Single K3 = Sng(Div(a * a - b * b + c * c + d * d, 2 * a * c));
+    const Single K4 = Sng(Div(d, b));
+    const Single K5 = Sng(Div(c * c - d * d - a * a - b * b, 2 * a * b));
+
+    // Rocker angle from the half-angle quadratic A t^2 + B t + C = 0, t = tan(theta4 / 2).
+    const Single A = Sng(c2 - K1 - K2 * c2 + K3);
+    const Single B = Sng(-2 * s2);
+    const Single C = Sng(K1 - (K2 + 1.0) * c2 + K3);
+    const Single disc4 = Sng(static_cast<double>(B) * B - 4.0 * A * C);
+    if (disc4 < 0) return problem();
+    Single theta4;
+    if (parallelogram) {
+        theta4 = theta2;
+    } else {
+        if (A == 0) return problem();
+        theta4 = Sng(2 * std::atan((sigma * std::sqrt(static_cast<double>(disc4)) - B) / (2.0 * A)));
+    }
+    const double s4 = std::sin(static_cast<double>(theta4));
+    const double c4 = std::cos(static_cast<double>(theta4));
+    S.Theta4Current = theta4;
+    S.SinTheta4 = s4;
+    S.CosTheta4 = c4;
+
+    // Coupler angle from its own quadratic D t^2 + E t + F = 0.
+    const Single D = Sng(c2 - K1 + K4 * c2 + K5);
+    const Single E = B;
+    const Single F = Sng(K1 + (K4 - 1.0) * c2 + K5);
+    const Single disc3 = Sng(static_cast<double>(E) * E - 4.0 * D * F);
+    if (disc3 < 0) return problem();
+    const Single Ax = Sng(a * c2), Ay = Sng(a * s2);
+    S.AxCurrent = Ax;
+    S.AyCurrent = Ay;
+    Single theta3;
+    if (parallelogram) {
+        theta3 = 0;
+    } else {
+        if (D == 0) return problem();
+        theta3 = Sng(2 * std::atan((sigma * std::sqrt(static_cast<double>(disc3)) - E) / (2.0 * D)));
+    }
+    const double s3 = std::sin(static_cast<double>(theta3));
+    const double c3 = std::cos(static_cast<double>(theta3));
+    const Single coupler = theta3 + delta;
+    const double sc = std::sin(static_cast<double>(coupler));
+    const double cc = std::cos(static_cast<double>(coupler));
+    S.Theta3Current = theta3;
+    S.SinTheta3 = s3;
+    S.CosTheta3 = c3;
+    S.SinCoupler = sc;
+    S.CosCoupler = cc;
+
+    const Single CPx = Sng(Ax + p * cc), CPy = Sng(Ay + p * sc);
+    const Single Bx = Sng(d + c * c4), By = Sng(c * s4);
+    S.CPxCurrent = CPx;
+    S.CPyCurrent = CPy;
+    S.BxCurrent = Bx;
+    S.ByCurrent = By;
+
+    // Angular velocities.
+    Single omega3, omega4;
+    if (parallelogram) {
+        omega3 = 0;
+        omega4 = static_cast<Single>(omega2);
+    } else {
+        // sin(theta3 - theta4) of the single difference; its negation is sin(theta4 - theta3).
+        const double s34 = std::sin(static_cast<double>(theta3 - theta4));
+        if (s34 == 0) return problem();
+        omega3 = Sng(a * omega2 / b * std::sin(static_cast<double>(theta4 - theta2)) / s34);
+        omega4 = Sng(a * omega2 / c * std::sin(static_cast<double>(theta2 - theta3)) / -s34);
+    }
+    S.Omega3Current = omega3;
+    S.Omega4Current = omega4;
+    const Single w2sq = Sng(omega2 * omega2);
+    const Single w3sq = Sng(static_cast<double>(omega3) * omega3);
+    const Single w4sq = Sng(static_cast<double>(omega4) * omega4);
+    S.Omega2Sq = w2sq;
+    S.Omega3Sq = w3sq;
+    S.Omega4Sq = w4sq;
+
+    // Velocities of A, B and the coupler point.
+    const Single VAx = Sng(-a * omega2 * s2), VAy = Sng(a * omega2 * c2);
+    T.PointVel[0][0][step] = VAx;
+    T.PointVel[1][0][step] = VAy;
+    T.PointVel[0][1][step] = Sng(-c * omega4 * s4);
+    T.PointVel[1][1][step] = Sng(c * omega4 * c4);
+    T.PointVel[0][2][step] = Sng(VAx - p * omega3 * sc);
+    T.PointVel[1][2][step] = Sng(VAy + p * omega3 * cc);
+
+    // Angular accelerations from the second derivative of the loop equation.
+    Single alpha3, alpha4;
+    if (parallelogram) {
+        alpha3 = 0;
+        alpha4 = static_cast<Single>(alpha2);
+    } else {
+        const Single Ap = Sng(c * s4), Bp = Sng(b * s3);
+        const Single Dp = Sng(c * c4), Ep = Sng(b * c3);
+        const Single Cp = Sng(a * alpha2 * s2 + a * w2sq * c2 + b * w3sq * c3 - c * w4sq * c4);
+        const Single Fp = Sng(a * alpha2 * c2 - a * w2sq * s2 - b * w3sq * s3 + c * w4sq * s4);
+        const Single det = Sng(static_cast<double>(Ap) * Ep - static_cast<double>(Bp) * Dp);
+        if (det == 0) return problem();
+        alpha3 = Sng((static_cast<double>(Cp) * Dp - static_cast<double>(Ap) * Fp) / det);
+        alpha4 = Sng((static_cast<double>(Cp) * Ep - static_cast<double>(Bp) * Fp) / det);
+    }
+    S.Alpha3Current = alpha3;
+    S.Alpha4Current = alpha4;
+
+    // Accelerations: A, B and the coupler point globally, B in the frame of link 4 and the
+    // coupler point in the frame of link 3.
+    const Single AAx = Sng(-a * w2sq * c2 - a * alpha2 * s2);
+    const Single AAy = Sng(-a * w2sq * s2 + a * alpha2 * c2);
+    T.PointAcc[0][0][step] = AAx;
+    T.PointAcc[1][0][step] = AAy;
+    T.PointAcc[0][1][step] = Sng(-c * w4sq * c4 - c * alpha4 * s4);
+    T.PointAcc[1][1][step] = Sng(-c * w4sq * s4 + c * alpha4 * c4);
+    const Single ACx = Sng(AAx - p * w3sq * cc - p * alpha3 * sc);
+    const Single ACy = Sng(AAy - p * w3sq * sc + p * alpha3 * cc);
+    T.PointAcc[0][2][step] = ACx;
+    T.PointAcc[1][2][step] = ACy;
+    T.PointAcc[0][3][step] = Sng(-c * w4sq);
+    T.PointAcc[1][3][step] = Sng(c * alpha4);
+    Single mag = 0, phi = 0;
+    Cart_to_Polar(ACx, ACy, mag, phi);
+    const double psi = Sng(phi - theta3 * kRadToDeg) * kDegToRad;
+    T.PointAcc[0][4][step] = Sng(mag * std::cos(psi));
+    T.PointAcc[1][4][step] = Sng(mag * std::sin(psi));
+
+    // Link angles in degrees, folded, and the transmission angle between coupler and rocker.
+    const std::string& ref = RunSettings.AngleRef;
+    const bool keep = ref == "abs", half = ref == "180";
+    const Single deg2 = Fold(Sng(theta2 * kRadToDeg), keep, half);
+    const Single deg3 = Fold(Sng(theta3 * kRadToDeg), keep, half);
+    const Single deg4 = Fold(Sng(theta4 * kRadToDeg), keep, half);
+    T.LinkAngle[0][step] = deg2;
+    T.LinkAngle[1][step] = deg3;
+    T.LinkAngle[2][step] = deg4;
+    Single mu = std::fabs(deg4 - deg3);
+    if (mu > 180) mu = 360 - mu;
+    if (mu > 90) mu = 180 - mu;
+    T.LinkAngle[3][step] = mu;
+
+    // Speed ratios; a zero divisor speed leaves the cell as it was.
+    if (omega2 != 0) T.VelRatio[0][step] = Sng(omega4 / omega2);
+    if (omega4 != 0) T.TorqueRatio[0][step] = Sng(omega2 / omega4);
+
+    T.LinkOmega[0][step] = static_cast<Single>(omega2);
+    T.LinkOmega[1][step] = omega3;
+    T.LinkOmega[2][step] = omega4;
+    T.LinkAlpha[0][step] = static_cast<Single>(alpha2);
+    T.LinkAlpha[1][step] = alpha3;
+    T.LinkAlpha[2][step] = alpha4;
+    T.PointPos[0][0][step] = Ax;
+    T.PointPos[1][0][step] = Ay;
+    T.PointPos[0][1][step] = Bx;
+    T.PointPos[1][1][step] = By;
+    T.PointPos[0][2][step] = CPx;
+    T.PointPos[1][2][step] = CPy;
+
+    if (!parallelogram) Calc_Centrodes(step);
+    StatusFlags.DataValid = kTrue;
+}
+
+void Copy_Links() {
+    auto& L = LinkageModel;
+    L.LinkLength[0] = L.CouplerDist;
+    L.LinkLength[1] = L.Link1Length;
+    L.LinkLength[2] = L.Link2Length;
+    L.LinkLength[3] = L.Link3Length;
+    L.LinkLength[4] = L.Link4Length;
+}
+
+void Clear_Arrays() {
+    auto& T = KinematicTables;
+    const double count = RunSettings.StepCount;
+    // Only steps that exist: a step count beyond the tables clears them all.
+    const int last = std::isnan(count) || count < 0 ? -1 : count > kMaxStep ? kMaxStep : CInt(count);
+    for (int s = 0; s <= last; ++s) {
+        for (int row = 0; row <= 3; ++row) T.LinkAngle[row][s] = 0;
+        for (int row = 0; row <= 2; ++row) {
+            T.LinkOmega[row][s] = 0;
+            T.LinkAlpha[row][s] = 0;
+        }
+        for (int xy = 0; xy <= 1; ++xy) {
+            for (int row = 0; row <= 3; ++row) {
+                T.PointPos[xy][row][s] = 0;
+                T.PointVel[xy][row][s] = 0;
+                T.PointAcc[xy][row][s] = 0;
+            }
+            T.PointAcc[xy][4][s] = 0;
+            T.CentrodeFixed[xy][s] = 0;
+            T.CentrodeMoving[xy][s] = 0;
+        }
+        T.VelRatio[0][s] = 0;
+        T.TorqueRatio[0][s] = 0;
+    }
+}
+
+}  // namespace korvamo
