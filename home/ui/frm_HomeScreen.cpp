@@ -5,6 +5,10 @@
 #include <QVBoxLayout>
 
 #include "animation/core/cognates.h"
+#include "engine/calc_modes.h"
+#include "engine/examples.h"
+#include "engine/synthesis_data.h"
+#include "foundation/legacy_number.h"
 #include "foundation/records.h"
 #include "foundation/screen_utils.h"
 #include "foundation/ui_services.h"
@@ -252,6 +256,7 @@ void frm_HomeScreen::cmd_Input_Click() {
 
 void frm_HomeScreen::cmd_Animate_Click() {
     Leave_Home();
+    AnimationState.StepPos = 0;
     Open_Screen("frm_Animate", true);
 }
 
@@ -297,24 +302,64 @@ void frm_HomeScreen::mnu_pick_Click(int index) {
     UnitSettings.UnitSystem = static_cast<int16_t>(index);
 }
 
-void frm_HomeScreen::Read_Input_Range() {}
-
-void frm_HomeScreen::Run_Example(void (*example)()) {
-    (void)example;
+void frm_HomeScreen::Read_Input_Range() {
+    // The range the example has just written, read back the way the input screen reads its
+    // run boxes: degrees, signed texts, radians, the step count, no crank acceleration.
+    RunSettings.StartThetaDeg = static_cast<Single>(Val(RunSettings.RangeStartText));
+    RunSettings.EndThetaDeg = static_cast<Single>(Val(RunSettings.RangeEndText));
+    RunSettings.DeltaThetaDeg = static_cast<Single>(Val(RunSettings.RangeDeltaText));
+    RunSettings.RangeStartText = Str(RunSettings.StartThetaDeg);
+    RunSettings.RangeEndText = Str(RunSettings.EndThetaDeg);
+    RunSettings.RangeDeltaText = Str(RunSettings.DeltaThetaDeg);
+    RunSettings.StartTheta = static_cast<Single>(RunSettings.StartThetaDeg * kDegToRad);
+    RunSettings.EndTheta = static_cast<Single>(RunSettings.EndThetaDeg * kDegToRad);
+    RunSettings.DeltaTheta = static_cast<Single>(RunSettings.DeltaThetaDeg * kDegToRad);
+    RunSettings.StepCount = static_cast<Single>(
+        Int((static_cast<double>(RunSettings.EndTheta) - RunSettings.StartTheta) /
+                RunSettings.DeltaTheta +
+            0.5));
+    RunSettings.Alpha2 = 0;
 }
 
-void frm_HomeScreen::mnu_Grashof_Click() {}
-void frm_HomeScreen::mnu_Hoekens_Click() {}
-void frm_HomeScreen::mnu_Roberts_Click() {}
-void frm_HomeScreen::mnu_Watts_Click() {}
-void frm_HomeScreen::mnu_Cheby_Click() {}
-void frm_HomeScreen::mnu_Syntest_Click() {}
+void frm_HomeScreen::Run_Example(void (*example)()) {
+    example();
+    Read_Input_Range();
+    RunSettings.CalcMode = 3;
+    {
+        WaitCursor wait;
+        // The examples all assemble over their ranges; the run's status is not needed.
+        int16_t status = 0;
+        Calc_AngleSteps(status);
+    }
+    StatusFlags.DataValid = kTrue;
+    StatusFlags.DynamicsDone = kFalse;
+    StatusFlags.BalanceDone = kFalse;
+    Init_Cognates();
+    cmd_Input_Click();
+    korvamo::Enable_Commands();
+}
+
+void frm_HomeScreen::mnu_Grashof_Click() { Run_Example(&Example_Grashof); }
+void frm_HomeScreen::mnu_Hoekens_Click() { Run_Example(&Example_Hoekens); }
+void frm_HomeScreen::mnu_Roberts_Click() { Run_Example(&Example_Roberts); }
+void frm_HomeScreen::mnu_Watts_Click() { Run_Example(&Example_Watts); }
+void frm_HomeScreen::mnu_Cheby_Click() { Run_Example(&Example_Chebychev); }
+
+void frm_HomeScreen::mnu_Syntest_Click() {
+    Example_Syntest();
+    Init_Cognates();
+    SynthesisData.PivotsSpecified = kTrue;
+    Open_Screen("frm_Synth3", true);
+}
 
 void frm_HomeScreen::mnu_Cog_Click(int index) {
     if (IsTrue(LinkageModel.IsParallelogram)) {
+        // Triggering a checkable item has toggled its mark already: put the marks back.
+        for (int i = 1; i <= 3; ++i) mnu_Cog[i]->setChecked(i == cognate_mark_);
         Parallelogram_Notice();
         return;
     }
+    cognate_mark_ = index;
     for (int i = 1; i <= 3; ++i) mnu_Cog[i]->setChecked(i == index);
     Switch_Cognate(static_cast<int16_t>(index));
     korvamo::Enable_Commands();
@@ -329,10 +374,27 @@ void frm_HomeScreen::mnu_Cayley_Click() {
     Open_Screen("frm_Cayley", true);
 }
 
-void frm_HomeScreen::mnu_Twopos1_Click() { Open_Screen("frm_Synth2A", true); }
-void frm_HomeScreen::mnu_Twopos2_Click() { Open_Screen("frm_Synth2B", true); }
-void frm_HomeScreen::mnu_Unspec_Click() { Open_Screen("frm_Synth3", true); }
-void frm_HomeScreen::mnu_Spec_Click() { Open_Screen("frm_Synth3", true); }
+void frm_HomeScreen::mnu_Twopos1_Click() {
+    SynthesisData.SynthMethod = 1;
+    Open_Screen("frm_Synth2A", true);
+}
+
+void frm_HomeScreen::mnu_Twopos2_Click() {
+    SynthesisData.SynthMethod = 1;
+    Open_Screen("frm_Synth2B", true);
+}
+
+void frm_HomeScreen::mnu_Unspec_Click() {
+    SynthesisData.SynthMethod = 2;
+    SynthesisData.PivotsSpecified = kFalse;
+    Open_Screen("frm_Synth3", true);
+}
+
+void frm_HomeScreen::mnu_Spec_Click() {
+    SynthesisData.SynthMethod = 3;
+    SynthesisData.PivotsSpecified = kTrue;
+    Open_Screen("frm_Synth3", true);
+}
 void frm_HomeScreen::mnu_CalcFFT_Click() { Open_Screen("frm_FFT", true); }
 void frm_HomeScreen::mnu_About_Click() { Open_Screen("frm_About", true); }
 void frm_HomeScreen::mnu_Disclaimer_Click() { Open_Screen("frm_Disclaimer", false); }

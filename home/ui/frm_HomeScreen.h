@@ -107,6 +107,8 @@ private:
     // Opens a screen built elsewhere by its name, centred, modally or not; nothing happens
     // when that screen is not part of the program.
     void Open_Screen(const char* name, bool modal);
+
+    int cognate_mark_ = 1;  // the Cognates item that carries the check mark
 };
 
 }  // namespace korvamo

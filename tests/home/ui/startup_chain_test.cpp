@@ -1,0 +1,133 @@
+// The start-up chain (title, disclaimer, user screen on the first start, home screen), the
+// captions, the information screens and screenshots of the title and home screens.
+#include <QDir>
+#include <QLabel>
+#include <QLineEdit>
+#include <QMouseEvent>
+#include <QPushButton>
+
+#include "home/ui/captions.h"
+#include "home/ui/frm_About.h"
+#include "home/ui/frm_Disclaimer.h"
+#include "home/ui/frm_Title.h"
+#include "home/ui/frm_User.h"
+#include "tests/home/ui/home_fixture.h"
+
+namespace korvamo {
+namespace {
+
+using StartupChain = HomeFixture;
+
+template <class T>
+T* Child(QWidget& screen, const char* name) {
+    return screen.findChild<T*>(QString::fromUtf8(name));
+}
+
+TEST_F(StartupChain, FirstStartGoesTitleDisclaimerUserHome) {
+    std::string disclaimer_caption, description, user_boxes;
+    runner.On("frm_Title", [](QDialog& title) { Child<QPushButton>(title, "cmd_Start")->click(); });
+    runner.On("frm_Disclaimer", [&](QDialog& screen) {
+        disclaimer_caption = screen.windowTitle().toStdString();
+        description = Child<QLabel>(screen, "Label1(0)")->text().toStdString();
+        Child<QPushButton>(screen, "cmd_Done")->click();
+    });
+    runner.On("frm_User", [&](QDialog& screen) {
+        user_boxes = Child<QLineEdit>(screen, "txt_UserName")->text().toStdString() + "|" +
+                     Child<QLineEdit>(screen, "txt_Filename")->text().toStdString() + "|" +
+                     Child<QLineEdit>(screen, "txt_DesignNo")->text().toStdString();
+        Child<QLineEdit>(screen, "txt_UserName")->setText("Ada");
+        Child<QLineEdit>(screen, "txt_DesignNo")->setText("3.5");
+        Child<QPushButton>(screen, "cmd_Done")->click();
+    });
+    ASSERT_TRUE(IsTrue(StatusFlags.FirstStart));
+    Show_Modal(qobject_cast<QDialog*>(Load_Form("frm_Title")));
+
+    EXPECT_EQ(runner.modal,
+              (std::vector<std::string>{"frm_Title", "frm_Disclaimer", "frm_User"}));
+    EXPECT_EQ(runner.modeless, std::vector<std::string>{"frm_HomeScreen"});
+    EXPECT_TRUE(Home().isVisible());
+    EXPECT_FALSE(IsTrue(StatusFlags.FirstStart));  // the home screen's first activation
+    EXPECT_EQ(FileInfo.UserName, "Ada");
+    EXPECT_EQ(FileInfo.DesignNo, 4);
+    EXPECT_EQ(disclaimer_caption, "KORVAMO for Windows         ");
+    EXPECT_EQ(description, "A Program for the Design and Analysis of Korvamo Linkages.");
+    EXPECT_EQ(user_boxes, "|Model_1|1");
+    // The disclaimer and user screens are unloaded, the title only hidden.
+    EXPECT_EQ(Find_Form("frm_Disclaimer"), nullptr);
+    EXPECT_EQ(Find_Form("frm_User"), nullptr);
+    ASSERT_NE(Find_Form("frm_Title"), nullptr);
+    EXPECT_FALSE(Find_Form("frm_Title")->isVisible());
+    Home().hide();
+}
+
+TEST_F(StartupChain, DisclaimerFromTheVersionMenuReturnsWithoutTheUserScreen) {
+    Show_Modeless(&Home());  // the home screen has been active: the chain is over
+    ASSERT_FALSE(IsTrue(StatusFlags.FirstStart));
+    Home().mnu_Disclaimer->trigger();
+    EXPECT_EQ(runner.modeless, (std::vector<std::string>{"frm_HomeScreen", "frm_Disclaimer"}));
+    auto* disclaimer = Find_Form_As<frm_Disclaimer>("frm_Disclaimer");
+    ASSERT_NE(disclaimer, nullptr);
+    EXPECT_FALSE(disclaimer->lbl_Disclaimer->text().isEmpty());
+    disclaimer->cmd_Done->click();
+    EXPECT_TRUE(runner.modal.empty());
+    EXPECT_EQ(Find_Form("frm_Disclaimer"), nullptr);
+    Home().hide();
+}
+
+TEST_F(StartupChain, TitleAndAboutShowTheVersionLineAndAboutClosesOnAnyClick) {
+    auto* title = Load_Form_As<frm_Title>("frm_Title");
+    EXPECT_EQ(title->lbl_Version->text(), QStringLiteral("Release 6.0 - 32-bit,  Rev 1.8   11/30/99"));
+    EXPECT_EQ(title->windowTitle(), QStringLiteral("   "));
+
+    for (const char* part : {"lbl_Version", "Label1", "pnl_Title", "frm_About"}) {
+        bool hidden_by_click = false;
+        runner.On("frm_About", [&](QDialog& about) {
+            EXPECT_EQ(Child<QLabel>(about, "lbl_Version")->text(), title->lbl_Version->text());
+            QWidget* target = std::string(part) == "frm_About" ? &about : Child<QWidget>(about, part);
+            ASSERT_NE(target, nullptr) << part;
+            QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2),
+                              Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);
+            QCoreApplication::sendEvent(target, &press);
+            hidden_by_click = !about.isVisible();
+        });
+        Home().mnu_About->trigger();
+        EXPECT_TRUE(hidden_by_click) << part;
+    }
+}
+
+TEST_F(StartupChain, CaptionsArePrefixNineBlanksAndNameInTableOrder) {
+    std::vector<std::string> loaded;
+    for (const char* name : {"frm_PlotType", "frm_Animate"}) {
+        Register_Form_Factory(name, [&loaded, name] {
+            loaded.push_back(name);
+            auto* screen = new QDialog();
+            screen->setObjectName(QString::fromUtf8(name));
+            return screen;
+        });
+    }
+    Set_Captions();
+    EXPECT_EQ(loaded, (std::vector<std::string>{"frm_Animate", "frm_PlotType"}));
+    EXPECT_EQ(Find_Form("frm_PlotType")->windowTitle(),
+              QStringLiteral("KORVAMO for Windows         Select Plot Type"));
+    EXPECT_EQ(Home().windowTitle(), QStringLiteral("KORVAMO for Windows         Home Screen"));
+    EXPECT_EQ(Load_Form("frm_User")->windowTitle(), QStringLiteral("KORVAMO for Windows         "));
+    EXPECT_EQ(Load_Form("frm_Title")->windowTitle(), QStringLiteral("   "));  // keeps its own
+    Register_Form_Factory("frm_PlotType", nullptr);
+    Register_Form_Factory("frm_Animate", nullptr);
+}
+
+TEST_F(StartupChain, ScreenshotsOfTitleAndHomeScreens) {
+    const QString dir = QStringLiteral(KORVAMO_TEST_OUTPUT);
+    QDir().mkpath(dir);
+    Set_Captions();
+    auto* title = qobject_cast<QDialog*>(Load_Form("frm_Title"));
+    title->show();
+    EXPECT_TRUE(title->grab().save(dir + QStringLiteral("/title_screen.png")));
+    title->hide();
+    Show_Modeless(&Home());
+    EXPECT_TRUE(Home().grab().save(dir + QStringLiteral("/home_screen.png")));
+    Home().hide();
+}
+
+}  // namespace
+}  // namespace korvamo
