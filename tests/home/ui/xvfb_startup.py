@@ -1,0 +1,92 @@
+#!/usr/bin/env python3
+"""Starts the program on a real X server (run it under xvfb-run), walks the start-up chain
+with key presses (Enter on the title, Enter on the disclaimer, a user name, Enter twice on
+the user screen), quits through the quit screen and saves screenshots of each screen into the folder given as the second
+argument. Usage: xvfb_startup.py <korvamo binary> <output folder>"""
+import ctypes
+import os
+import subprocess
+import sys
+import time
+
+X11 = ctypes.CDLL("libX11.so.6")
+XTST = ctypes.CDLL("libXtst.so.6")
+X11.XOpenDisplay.restype = ctypes.c_void_p
+X11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+X11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+X11.XStringToKeysym.restype = ctypes.c_ulong
+X11.XFlush.argtypes = [ctypes.c_void_p]
+X11.XDefaultScreen.argtypes = [ctypes.c_void_p]
+X11.XDisplayWidth.argtypes = [ctypes.c_void_p, ctypes.c_int]
+X11.XDisplayHeight.argtypes = [ctypes.c_void_p, ctypes.c_int]
+XTST.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+XTST.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int,
+                                      ctypes.c_ulong]
+
+
+def main():
+    binary, out = sys.argv[1], sys.argv[2]
+    os.makedirs(out, exist_ok=True)
+    program = subprocess.Popen([binary])
+    display = X11.XOpenDisplay(None)
+    screen = X11.XDefaultScreen(display)
+    # Without a window manager the keyboard follows the pointer: keep it over the middle of
+    # the display, where every screen is centred.
+    XTST.XTestFakeMotionEvent(display, screen, X11.XDisplayWidth(display, screen) // 2,
+                              X11.XDisplayHeight(display, screen) // 2, 0)
+    X11.XFlush(display)
+
+    def key(name):
+        code = X11.XKeysymToKeycode(display, X11.XStringToKeysym(name.encode()))
+        XTST.XTestFakeKeyEvent(display, code, 1, 0)
+        XTST.XTestFakeKeyEvent(display, code, 0, 0)
+        X11.XFlush(display)
+        time.sleep(0.2)
+
+    def chord(modifier, name):
+        code = X11.XKeysymToKeycode(display, X11.XStringToKeysym(modifier.encode()))
+        XTST.XTestFakeKeyEvent(display, code, 1, 0)
+        key(name)
+        XTST.XTestFakeKeyEvent(display, code, 0, 0)
+        X11.XFlush(display)
+
+    def shot(name):
+        time.sleep(1.5)
+        subprocess.run(["import", "-window", "root", os.path.join(out, name)], check=True)
+
+    try:
+        shot("x_title.png")
+        key("Return")  # Start has the focus
+        shot("x_disclaimer.png")
+        key("Return")  # Done is the default button
+        shot("x_user.png")
+        for letter in "Ada":
+            if letter.isupper():
+                code = X11.XKeysymToKeycode(display, X11.XStringToKeysym(b"Shift_L"))
+                XTST.XTestFakeKeyEvent(display, code, 1, 0)
+                key(letter.lower())
+                XTST.XTestFakeKeyEvent(display, code, 0, 0)
+            else:
+                key(letter)
+        key("Return")  # to Done
+        key("Return")  # Done
+        shot("x_home.png")
+        alive = program.poll() is None
+        # Quit: Alt+Q on the home screen, then Alt+Y on the question ends the program.
+        chord("Alt_L", "q")
+        shot("x_quit.png")
+        chord("Alt_L", "y")
+        ended = program.wait(timeout=10) == 0
+    except subprocess.TimeoutExpired:
+        ended = False
+    finally:
+        if program.poll() is None:
+            program.terminate()
+            program.wait(timeout=10)
+    print("program was running at the home screen:", alive)
+    print("quit screen's Yes ended the program:", ended)
+    return 0 if alive and ended else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
