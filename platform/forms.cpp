@@ -18,7 +18,9 @@ ModalRunner* g_runner = nullptr;
 QPointer<QWidget> g_active_screen;
 bool g_program_ended = false;
 
-QString Name_Of(const QWidget& screen) { return screen.objectName(); }
+QString Name_Of(const QWidget& screen) {
+    return screen.objectName();
+}
 }  // namespace
 
 void Center_Form(QWidget* screen) {
@@ -35,9 +37,13 @@ void Center_Form(QWidget* screen) {
                  area.top() + (area.height() - size.height()) / 2);
 }
 
-QWidget* Active_Screen() { return g_active_screen.data(); }
+QWidget* Active_Screen() {
+    return g_active_screen.data();
+}
 
-void Set_Active_Screen(QWidget* screen) { g_active_screen = screen; }
+void Set_Active_Screen(QWidget* screen) {
+    g_active_screen = screen;
+}
 
 int Show_Modal(QDialog* screen) {
     if (!screen) return QDialog::Rejected;
@@ -78,19 +84,29 @@ void End_Program() {
     QCoreApplication::exit(0);
 }
 
-bool Program_Ended() { return g_program_ended; }
+bool Program_Ended() {
+    return g_program_ended;
+}
 
 WaitCursor::WaitCursor() : previous_(Ui().GetMousePointer()) {
     Ui().SetMousePointer(kPointerHourglass);
 }
 
-WaitCursor::~WaitCursor() { Ui().SetMousePointer(previous_); }
+WaitCursor::~WaitCursor() {
+    Ui().SetMousePointer(previous_);
+}
 
-ModalRunner::ModalRunner() : previous_(g_runner) { g_runner = this; }
+ModalRunner::ModalRunner() : previous_(g_runner) {
+    g_runner = this;
+}
 
-ModalRunner::~ModalRunner() { g_runner = previous_; }
+ModalRunner::~ModalRunner() {
+    g_runner = previous_;
+}
 
-ModalRunner* ModalRunner::Current() { return g_runner; }
+ModalRunner* ModalRunner::Current() {
+    return g_runner;
+}
 
 void ModalRunner::On(const std::string& name, Script script) {
     scripts_[name].push_back(std::move(script));

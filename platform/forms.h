@@ -44,13 +44,13 @@ bool Program_Ended();
 
 // Sets the hourglass pointer for its lifetime and puts back the pointer it found.
 class WaitCursor {
-public:
+  public:
     WaitCursor();
     ~WaitCursor();
     WaitCursor(const WaitCursor&) = delete;
     WaitCursor& operator=(const WaitCursor&) = delete;
 
-private:
+  private:
     int32_t previous_;
 };
 
@@ -60,7 +60,7 @@ private:
 // fallback script, if any, for a screen with none queued), then hides the screen if the
 // script left it visible, and returns the dialog's result.
 class ModalRunner {
-public:
+  public:
     using Script = std::function<void(QDialog& screen)>;
 
     ModalRunner();
@@ -79,7 +79,7 @@ public:
     static ModalRunner* Current();
     void Run(QDialog& screen);
 
-private:
+  private:
     std::map<std::string, std::vector<Script>> scripts_;
     Script fallback_;
     ModalRunner* previous_;

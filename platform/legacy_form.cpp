@@ -47,8 +47,10 @@ void Legacy_Form::showEvent(QShowEvent* event) {
     QDialog::showEvent(event);
     // Showing by the program always activates; a spontaneous show (restored by the window
     // system) follows the activation rule.
-    if (event->spontaneous()) Activate();
-    else Fire_Activate();
+    if (event->spontaneous())
+        Activate();
+    else
+        Fire_Activate();
 }
 
 void Legacy_Form::changeEvent(QEvent* event) {

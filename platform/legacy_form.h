@@ -17,7 +17,7 @@ namespace korvamo {
 class Legacy_Form : public QDialog {
     Q_OBJECT
 
-public:
+  public:
     explicit Legacy_Form(const QString& name, QWidget* parent = nullptr);
     ~Legacy_Form() override;
 
@@ -28,7 +28,7 @@ public:
     // in the event loop. The next Load_Form of its name makes a fresh one.
     void Unload();
 
-protected:
+  protected:
     virtual void Form_Activate() {}
     // Without a close box: Escape and closing from outside are ignored. Also removes the
     // window manager's close, minimise and maximise buttons.
@@ -39,7 +39,7 @@ protected:
     void closeEvent(QCloseEvent* event) override;
     void reject() override;
 
-private:
+  private:
     void Fire_Activate();
     bool closable_ = true;
 };

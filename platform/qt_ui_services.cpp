@@ -34,7 +34,8 @@ std::vector<ButtonSpec> Buttons_Of(int32_t style) {
                     {QMessageBox::Retry, vbRetry},
                     {QMessageBox::Ignore, vbIgnore}};
         case vbYesNoCancel:
-            return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo},
+            return {{QMessageBox::Yes, vbYes},
+                    {QMessageBox::No, vbNo},
                     {QMessageBox::Cancel, vbCancel}};
         case vbYesNo:
             return {{QMessageBox::Yes, vbYes}, {QMessageBox::No, vbNo}};
@@ -48,10 +49,10 @@ std::vector<ButtonSpec> Buttons_Of(int32_t style) {
 // A box without a Cancel button cannot be dismissed by Escape or its close box, the way the
 // legacy boxes behave: the user has to press one of its buttons.
 class LegacyBox : public QMessageBox {
-public:
+  public:
     explicit LegacyBox(bool dismissable) : dismissable_(dismissable) {}
 
-protected:
+  protected:
     void keyPressEvent(QKeyEvent* event) override {
         if (event->key() == Qt::Key_Escape && !dismissable_) {
             event->accept();
@@ -67,7 +68,7 @@ protected:
         QMessageBox::closeEvent(event);
     }
 
-private:
+  private:
     bool dismissable_;
 };
 
@@ -92,11 +93,21 @@ QMessageBox* Make_Message_Box(const std::string& prompt, int32_t style, const st
     box->setTextFormat(Qt::PlainText);
     box->setText(Display_Text(prompt));
     switch (style & 0x70) {
-        case vbCritical: box->setIcon(QMessageBox::Critical); break;
-        case vbQuestion: box->setIcon(QMessageBox::Question); break;
-        case vbExclamation: box->setIcon(QMessageBox::Warning); break;
-        case vbInformation: box->setIcon(QMessageBox::Information); break;
-        default: box->setIcon(QMessageBox::NoIcon); break;
+        case vbCritical:
+            box->setIcon(QMessageBox::Critical);
+            break;
+        case vbQuestion:
+            box->setIcon(QMessageBox::Question);
+            break;
+        case vbExclamation:
+            box->setIcon(QMessageBox::Warning);
+            break;
+        case vbInformation:
+            box->setIcon(QMessageBox::Information);
+            break;
+        default:
+            box->setIcon(QMessageBox::NoIcon);
+            break;
     }
     QMessageBox::StandardButtons set;
     for (const auto& spec : buttons) set |= spec.button;
@@ -105,8 +116,10 @@ QMessageBox* Make_Message_Box(const std::string& prompt, int32_t style, const st
     size_t which = (style & vbDefaultButton3) ? 2 : (style & vbDefaultButton2) ? 1 : 0;
     if (which >= buttons.size()) which = 0;
     box->setDefaultButton(buttons[which].button);
-    if (has_cancel) box->setEscapeButton(QMessageBox::Cancel);
-    else if (ok_only) box->setEscapeButton(QMessageBox::Ok);
+    if (has_cancel)
+        box->setEscapeButton(QMessageBox::Cancel);
+    else if (ok_only)
+        box->setEscapeButton(QMessageBox::Ok);
     return box;
 }
 
@@ -136,13 +149,21 @@ void QtUiServices::SetMousePointer(int32_t pointer) {
     const bool waiting = pointer == kPointerHourglass;
     pointer_ = pointer;
     if (!qApp || was_waiting == waiting) return;
-    if (waiting) QGuiApplication::setOverrideCursor(Qt::WaitCursor);
-    else QGuiApplication::restoreOverrideCursor();
+    if (waiting)
+        QGuiApplication::setOverrideCursor(Qt::WaitCursor);
+    else
+        QGuiApplication::restoreOverrideCursor();
 }
 
 void QtUiServices::ShowHomeScreenModal() {
     auto* home = qobject_cast<QDialog*>(Load_Form("frm_HomeScreen"));
     if (!home) return;
+    // The home screen is normally up already, modeless: a modal loop on it would never end,
+    // since it never hides. Bring it to the front instead.
+    if (home->isVisible()) {
+        Show_Modeless(home);
+        return;
+    }
     Center_Form(home);
     Show_Modal(home);
 }
@@ -165,9 +186,9 @@ QString Qt_Filter(const std::string& legacy_filter) {
         // A description that already ends with its patterns in parentheses is kept as it
         // stands; otherwise the patterns follow it, which is where Qt reads them.
         const QString shown_patterns = QLatin1Char('(') + patterns + QLatin1Char(')');
-        if (patterns.isEmpty() ||
-            QString(description).remove(QLatin1Char(' ')).endsWith(
-                QString(shown_patterns).remove(QLatin1Char(' ')))) {
+        if (patterns.isEmpty() || QString(description)
+                                      .remove(QLatin1Char(' '))
+                                      .endsWith(QString(shown_patterns).remove(QLatin1Char(' ')))) {
             filters << description;
         } else {
             filters << (description.isEmpty() ? patterns : description) + QStringLiteral(" (") +

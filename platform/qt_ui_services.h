@@ -18,19 +18,20 @@ namespace korvamo {
 inline constexpr const char* kProgramTitle = "KORVAMO for Windows";
 
 class QtUiServices : public UiServices {
-public:
+  public:
     int32_t MsgBox(const std::string& prompt, int32_t style, const std::string& title) override;
     void SetMousePointer(int32_t pointer) override;
     int32_t GetMousePointer() const override { return pointer_; }
     // Both look up the loaded screen "frm_HomeScreen" (form_registry.h), loading it through
-    // its factory when needed, centre it and show it (modally, or without waiting).
+    // its factory when needed, centre it and show it (modally, or without waiting). A home
+    // screen that is already shown is only brought to the front, also by the modal one.
     void ShowHomeScreenModal() override;
     void ShowHomeScreen() override;
     // Cancel raises error 32755.
     std::string ShowOpen(const FileDialogRequest& request) override;
     std::string ShowSave(const FileDialogRequest& request) override;
 
-private:
+  private:
     int32_t pointer_ = kPointerDefault;
 };
 

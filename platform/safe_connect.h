@@ -25,8 +25,7 @@ template <class Sender, class Signal, class Receiver, class Handler>
 QMetaObject::Connection Connect_Handler(Sender* sender, Signal signal, Receiver* receiver,
                                         Handler handler, std::string name) {
     return QObject::connect(
-        sender, signal, receiver,
-        [receiver, handler, name = std::move(name)](auto&&... args) {
+        sender, signal, receiver, [receiver, handler, name = std::move(name)](auto&&... args) {
             Run_Handler(name, [&] {
                 if constexpr (std::is_invocable_v<Handler, Receiver*, decltype(args)...>) {
                     std::invoke(handler, receiver, std::forward<decltype(args)>(args)...);

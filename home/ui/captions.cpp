@@ -7,7 +7,9 @@
 
 namespace korvamo {
 
-std::string Caption_Prefix() { return std::string("KORVAMO for Windows") + std::string(9, ' '); }
+std::string Caption_Prefix() {
+    return std::string("KORVAMO for Windows") + std::string(9, ' ');
+}
 
 const std::vector<std::pair<std::string, std::string>>& Caption_Table() {
     static const std::vector<std::pair<std::string, std::string>> table = {

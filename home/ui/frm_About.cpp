@@ -51,7 +51,9 @@ frm_About::frm_About(QWidget* parent) : Legacy_Form(QStringLiteral("frm_About"),
     }
 }
 
-void frm_About::Form_Click() { hide(); }
+void frm_About::Form_Click() {
+    hide();
+}
 
 bool frm_About::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::MouseButtonPress) {

@@ -13,7 +13,7 @@ namespace korvamo {
 class frm_About : public Legacy_Form {
     Q_OBJECT
 
-public:
+  public:
     explicit frm_About(QWidget* parent = nullptr);
 
     QFrame* pnl_Title;
@@ -24,7 +24,7 @@ public:
     // A click on the screen, its panel or any label: the screen hides.
     void Form_Click();
 
-protected:
+  protected:
     bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
 };

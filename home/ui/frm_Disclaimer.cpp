@@ -46,23 +46,24 @@ frm_Disclaimer::frm_Disclaimer(QWidget* parent)
 }
 
 void frm_Disclaimer::Set_Disclaimer(const std::string& product_title) {
-    Label1_0->setText(
-        QStringLiteral("A Program for the Design and Analysis of Korvamo Linkages."));
+    Label1_0->setText(QStringLiteral("A Program for the Design and Analysis of Korvamo Linkages."));
     const QString title = QString::fromStdString(product_title);
     lbl_Disclaimer->setText(
-        title + QStringLiteral(
-                    " has been written with care, and its calculations have been checked "
-                    "for accuracy. The user alone is responsible for the quality, safety "
-                    "and fitness of every design made with the help of this program and "
-                    "should verify its results independently. The program is provided as "
-                    "it is, without warranty of any kind, express or implied, including any "
-                    "warranty of merchantability or fitness for a particular purpose. In no "
-                    "event shall the authors or distributors be liable for any incidental, "
-                    "consequential or other damages arising from the use or misuse of this "
-                    "program."));
+        title +
+        QStringLiteral(" has been written with care, and its calculations have been checked "
+                       "for accuracy. The user alone is responsible for the quality, safety "
+                       "and fitness of every design made with the help of this program and "
+                       "should verify its results independently. The program is provided as "
+                       "it is, without warranty of any kind, express or implied, including any "
+                       "warranty of merchantability or fitness for a particular purpose. In no "
+                       "event shall the authors or distributors be liable for any incidental, "
+                       "consequential or other damages arising from the use or misuse of this "
+                       "program."));
 }
 
-void frm_Disclaimer::Form_Activate() { Set_Disclaimer(FileInfo.ProductTitle); }
+void frm_Disclaimer::Form_Activate() {
+    Set_Disclaimer(FileInfo.ProductTitle);
+}
 
 void frm_Disclaimer::cmd_Done_Click() {
     Unload();

@@ -14,7 +14,7 @@ namespace korvamo {
 class frm_Disclaimer : public Legacy_Form {
     Q_OBJECT
 
-public:
+  public:
     explicit frm_Disclaimer(QWidget* parent = nullptr);
 
     QLabel* Label1_0;  // objectName "Label1(0)"
@@ -29,7 +29,7 @@ public:
     // it goes on to the user screen, modally.
     void cmd_Done_Click();
 
-protected:
+  protected:
     void Form_Activate() override;
 };
 

@@ -55,8 +55,8 @@ frm_HomeScreen::frm_HomeScreen(QWidget* parent)
 
     auto* buttons = new QHBoxLayout();
     buttons->setSpacing(6);
-    for (QPushButton* b : {cmd_Input, cmd_Animate, cmd_Plot, cmd_Print, cmd_Dynamics,
-                           cmd_Balance, cmd_Quit}) {
+    for (QPushButton* b :
+         {cmd_Input, cmd_Animate, cmd_Plot, cmd_Print, cmd_Dynamics, cmd_Balance, cmd_Quit}) {
         buttons->addWidget(b);
     }
     auto* outer = new QVBoxLayout(this);
@@ -149,8 +149,8 @@ void frm_HomeScreen::Build_Menus() {
     mnu_About = item(mnu_Version, "mnu_About", "&About Korvamo");
     mnu_Disclaimer = item(mnu_Version, "mnu_Disclaimer", "&Disclaimer");
 
-    for (QMenu* m : {mnu_file, mnu_Units, mnu_Examples, mnu_Cognate, mnu_Synthesis, mnu_FFT,
-                     mnu_Version}) {
+    for (QMenu* m :
+         {mnu_file, mnu_Units, mnu_Examples, mnu_Cognate, mnu_Synthesis, mnu_FFT, mnu_Version}) {
         menu_Bar->addMenu(m);
     }
     // Shortcuts work while the menus are closed only when the window holds the actions.
@@ -172,8 +172,7 @@ void frm_HomeScreen::Connect_All() {
     button(cmd_Quit, &H::cmd_Quit_Click, "Quit");
 
     auto action = [this](QAction* a, void (H::*handler)(), const char* op) {
-        Connect_Handler(a, &QAction::triggered, this, handler,
-                        std::string("frm_HomeScreen.") + op);
+        Connect_Handler(a, &QAction::triggered, this, handler, std::string("frm_HomeScreen.") + op);
     };
     action(mnu_New, &H::mnu_New_Click, "New");
     action(mnu_Open, &H::mnu_Open_Click, "Open");
@@ -221,8 +220,8 @@ void frm_HomeScreen::Form_Activate() {
     StatusFlags.FirstStart = kFalse;
     StatusFlags.ReloadLists = kTrue;
     const bool valid = IsTrue(StatusFlags.DataValid);
-    for (QAction* a : {mnu_New, mnu_Save, mnu_Saveas, mnu_Cayley, mnu_Cog[1], mnu_Cog[2],
-                       mnu_Cog[3]}) {
+    for (QAction* a :
+         {mnu_New, mnu_Save, mnu_Saveas, mnu_Cayley, mnu_Cog[1], mnu_Cog[2], mnu_Cog[3]}) {
         a->setEnabled(valid);
     }
     mnu_CalcFFT->setEnabled(valid && RunSettings.CalcMode == 3);
@@ -247,7 +246,9 @@ void frm_HomeScreen::Open_Screen(const char* name, bool modal) {
     }
 }
 
-void frm_HomeScreen::Open_Input_Screen() { Open_Screen("frm_Inputnew", true); }
+void frm_HomeScreen::Open_Input_Screen() {
+    Open_Screen("frm_Inputnew", true);
+}
 
 void frm_HomeScreen::cmd_Input_Click() {
     Leave_Home();
@@ -339,11 +340,21 @@ void frm_HomeScreen::Run_Example(void (*example)()) {
     korvamo::Enable_Commands();
 }
 
-void frm_HomeScreen::mnu_Grashof_Click() { Run_Example(&Example_Grashof); }
-void frm_HomeScreen::mnu_Hoekens_Click() { Run_Example(&Example_Hoekens); }
-void frm_HomeScreen::mnu_Roberts_Click() { Run_Example(&Example_Roberts); }
-void frm_HomeScreen::mnu_Watts_Click() { Run_Example(&Example_Watts); }
-void frm_HomeScreen::mnu_Cheby_Click() { Run_Example(&Example_Chebychev); }
+void frm_HomeScreen::mnu_Grashof_Click() {
+    Run_Example(&Example_Grashof);
+}
+void frm_HomeScreen::mnu_Hoekens_Click() {
+    Run_Example(&Example_Hoekens);
+}
+void frm_HomeScreen::mnu_Roberts_Click() {
+    Run_Example(&Example_Roberts);
+}
+void frm_HomeScreen::mnu_Watts_Click() {
+    Run_Example(&Example_Watts);
+}
+void frm_HomeScreen::mnu_Cheby_Click() {
+    Run_Example(&Example_Chebychev);
+}
 
 void frm_HomeScreen::mnu_Syntest_Click() {
     Example_Syntest();
@@ -395,8 +406,14 @@ void frm_HomeScreen::mnu_Spec_Click() {
     SynthesisData.PivotsSpecified = kTrue;
     Open_Screen("frm_Synth3", true);
 }
-void frm_HomeScreen::mnu_CalcFFT_Click() { Open_Screen("frm_FFT", true); }
-void frm_HomeScreen::mnu_About_Click() { Open_Screen("frm_About", true); }
-void frm_HomeScreen::mnu_Disclaimer_Click() { Open_Screen("frm_Disclaimer", false); }
+void frm_HomeScreen::mnu_CalcFFT_Click() {
+    Open_Screen("frm_FFT", true);
+}
+void frm_HomeScreen::mnu_About_Click() {
+    Open_Screen("frm_About", true);
+}
+void frm_HomeScreen::mnu_Disclaimer_Click() {
+    Open_Screen("frm_Disclaimer", false);
+}
 
 }  // namespace korvamo

@@ -26,7 +26,7 @@ extern const char* const kParallelogramNotice;
 class frm_HomeScreen : public Legacy_Form {
     Q_OBJECT
 
-public:
+  public:
     explicit frm_HomeScreen(QWidget* parent = nullptr);
 
     QMenuBar* menu_Bar;
@@ -89,12 +89,12 @@ public:
     void mnu_About_Click();
     void mnu_Disclaimer_Click();
 
-protected:
+  protected:
     // Each time the screen becomes active: start-up chain over, lists to reload, menus and
     // Balance from the flags, normal pointer.
     void Form_Activate() override;
 
-private:
+  private:
     void Build_Menus();
     void Connect_All();
     // The example items: the example fills the records, is calculated over its angle range,

@@ -45,8 +45,12 @@ frm_Quit::frm_Quit(QWidget* parent) : Legacy_Form(QStringLiteral("frm_Quit"), pa
                     "frm_Quit.Yes");
 }
 
-void frm_Quit::cmd_NoQuit_Click() { hide(); }
+void frm_Quit::cmd_NoQuit_Click() {
+    hide();
+}
 
-void frm_Quit::cmd_YesQuit_Click() { End_Program(); }
+void frm_Quit::cmd_YesQuit_Click() {
+    End_Program();
+}
 
 }  // namespace korvamo

@@ -13,7 +13,7 @@ namespace korvamo {
 class frm_Quit : public Legacy_Form {
     Q_OBJECT
 
-public:
+  public:
     explicit frm_Quit(QWidget* parent = nullptr);
 
     QFrame* pnl_Quit;

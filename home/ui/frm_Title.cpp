@@ -13,8 +13,8 @@
 namespace korvamo {
 
 std::string Version_Line() {
-    return "Release " + FileInfo.ReleaseText + " -" + StrInt(FileInfo.BuildBits) +
-           "-bit,  Rev " + FileInfo.RevisionText + "   " + FileInfo.RevisionDate;
+    return "Release " + FileInfo.ReleaseText + " -" + StrInt(FileInfo.BuildBits) + "-bit,  Rev " +
+           FileInfo.RevisionText + "   " + FileInfo.RevisionDate;
 }
 
 frm_Title::frm_Title(QWidget* parent) : Legacy_Form(QStringLiteral("frm_Title"), parent) {

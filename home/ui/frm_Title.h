@@ -22,7 +22,7 @@ inline constexpr const char* kTitleHeader =
 class frm_Title : public Legacy_Form {
     Q_OBJECT
 
-public:
+  public:
     explicit frm_Title(QWidget* parent = nullptr);
 
     QFrame* pnl_Title;

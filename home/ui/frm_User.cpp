@@ -8,9 +8,9 @@
 
 #include "foundation/legacy_number.h"
 #include "foundation/records.h"
-#include "home/ui/captions.h"
 #include "foundation/runtime_error.h"
 #include "foundation/ui_services.h"
+#include "home/ui/captions.h"
 #include "platform/form_registry.h"
 #include "platform/forms.h"
 #include "platform/safe_connect.h"

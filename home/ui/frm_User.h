@@ -25,7 +25,7 @@ inline constexpr const char* kDesignNoRangeMessage =
 class frm_User : public Legacy_Form {
     Q_OBJECT
 
-public:
+  public:
     explicit frm_User(QWidget* parent = nullptr);
 
     QGroupBox* fra_User;
@@ -43,7 +43,7 @@ public:
     // message and nothing is taken. The file name box is not taken over.
     void cmd_Done_Click();
 
-protected:
+  protected:
     void Form_Activate() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
 };

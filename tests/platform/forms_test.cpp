@@ -3,15 +3,15 @@
 // label, the hourglass scope and ending the program.
 #include "platform/forms.h"
 
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
-#include <QKeyEvent>
 #include <QVBoxLayout>
-
-#include <gtest/gtest.h>
 
 #include "foundation/records.h"
 #include "platform/form_registry.h"
@@ -28,7 +28,7 @@ void Press_Key(QWidget* target, int key) {
 
 // A screen that counts its activations.
 class Counting_Form : public Legacy_Form {
-public:
+  public:
     explicit Counting_Form(const char* name, bool closable = true)
         : Legacy_Form(QString::fromUtf8(name)) {
         if (!closable) Set_No_Control_Box();
@@ -36,7 +36,7 @@ public:
     }
     int activations = 0;
 
-protected:
+  protected:
     void Form_Activate() override { ++activations; }
 };
 
@@ -190,9 +190,7 @@ TEST(WaitCursor, SetsTheHourglassAndPutsBackThePointerItFound) {
     {
         WaitCursor outer;
         EXPECT_EQ(ui.GetMousePointer(), kPointerHourglass);
-        {
-            WaitCursor inner;
-        }
+        { WaitCursor inner; }
         EXPECT_EQ(ui.GetMousePointer(), kPointerHourglass);  // the inner one found it so
     }
     EXPECT_EQ(ui.GetMousePointer(), kPointerDefault);

@@ -2,13 +2,16 @@
 // codes, display text and filters, and the override cursor behind the mouse pointer.
 #include "platform/qt_ui_services.h"
 
+#include <gtest/gtest.h>
+
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
 #include <memory>
 
-#include <gtest/gtest.h>
+#include "platform/form_registry.h"
+#include "platform/forms.h"
 
 namespace korvamo {
 namespace {
@@ -48,24 +51,50 @@ TEST_P(MessageBoxStyle, ButtonsIconDefaultEscapeAndAnswers) {
 using QMB = QMessageBox;
 INSTANTIATE_TEST_SUITE_P(
     LegacyStyles, MessageBoxStyle,
-    ::testing::Values(
-        BoxCase{"OkOnly", vbOKOnly, {QMB::Ok}, {vbOK}, QMB::Ok, QMB::Ok, QMB::NoIcon},
-        BoxCase{"OkCancelCritical", vbOKCancel + vbCritical, {QMB::Ok, QMB::Cancel},
-                {vbOK, vbCancel}, QMB::Ok, QMB::Cancel, QMB::Critical},
-        BoxCase{"AbortRetryIgnoreSecondDefault", vbAbortRetryIgnore + vbDefaultButton2,
-                {QMB::Abort, QMB::Retry, QMB::Ignore}, {vbAbort, vbRetry, vbIgnore},
-                QMB::Retry, QMB::NoButton, QMB::NoIcon},
-        BoxCase{"YesNoCancelThirdDefaultQuestion", vbYesNoCancel + vbDefaultButton3 + vbQuestion,
-                {QMB::Yes, QMB::No, QMB::Cancel}, {vbYes, vbNo, vbCancel}, QMB::Cancel,
-                QMB::Cancel, QMB::Question},
-        BoxCase{"YesNoExclamation", vbYesNo + vbExclamation, {QMB::Yes, QMB::No}, {vbYes, vbNo},
-                QMB::Yes, QMB::NoButton, QMB::Warning},
-        BoxCase{"RetryCancelInformation", vbRetryCancel + vbInformation,
-                {QMB::Retry, QMB::Cancel}, {vbRetry, vbCancel}, QMB::Retry, QMB::Cancel,
-                QMB::Information},
-        // A default beyond the buttons falls back to the first.
-        BoxCase{"YesNoThirdDefault", vbYesNo + vbDefaultButton3, {QMB::Yes, QMB::No},
-                {vbYes, vbNo}, QMB::Yes, QMB::NoButton, QMB::NoIcon}),
+    ::testing::Values(BoxCase{"OkOnly", vbOKOnly, {QMB::Ok}, {vbOK}, QMB::Ok, QMB::Ok, QMB::NoIcon},
+                      BoxCase{"OkCancelCritical",
+                              vbOKCancel + vbCritical,
+                              {QMB::Ok, QMB::Cancel},
+                              {vbOK, vbCancel},
+                              QMB::Ok,
+                              QMB::Cancel,
+                              QMB::Critical},
+                      BoxCase{"AbortRetryIgnoreSecondDefault",
+                              vbAbortRetryIgnore + vbDefaultButton2,
+                              {QMB::Abort, QMB::Retry, QMB::Ignore},
+                              {vbAbort, vbRetry, vbIgnore},
+                              QMB::Retry,
+                              QMB::NoButton,
+                              QMB::NoIcon},
+                      BoxCase{"YesNoCancelThirdDefaultQuestion",
+                              vbYesNoCancel + vbDefaultButton3 + vbQuestion,
+                              {QMB::Yes, QMB::No, QMB::Cancel},
+                              {vbYes, vbNo, vbCancel},
+                              QMB::Cancel,
+                              QMB::Cancel,
+                              QMB::Question},
+                      BoxCase{"YesNoExclamation",
+                              vbYesNo + vbExclamation,
+                              {QMB::Yes, QMB::No},
+                              {vbYes, vbNo},
+                              QMB::Yes,
+                              QMB::NoButton,
+                              QMB::Warning},
+                      BoxCase{"RetryCancelInformation",
+                              vbRetryCancel + vbInformation,
+                              {QMB::Retry, QMB::Cancel},
+                              {vbRetry, vbCancel},
+                              QMB::Retry,
+                              QMB::Cancel,
+                              QMB::Information},
+                      // A default beyond the buttons falls back to the first.
+                      BoxCase{"YesNoThirdDefault",
+                              vbYesNo + vbDefaultButton3,
+                              {QMB::Yes, QMB::No},
+                              {vbYes, vbNo},
+                              QMB::Yes,
+                              QMB::NoButton,
+                              QMB::NoIcon}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(MessageBoxText, ProgramTitleByDefaultAndCarriageReturnsAsLineBreaks) {
@@ -109,8 +138,7 @@ INSTANTIATE_TEST_SUITE_P(
         FilterCase{"TwoWithSemicolonList", "Models|*.kvx;*.kv|All Files|*.*",
                    "Models (*.kvx *.kv);;All Files (*.*)"},
         FilterCase{"TrailingBar", "Data|*.dat|", "Data (*.dat)"},
-        FilterCase{"PatternOnly", "|*.vdx", "*.vdx (*.vdx)"},
-        FilterCase{"Empty", "", ""}),
+        FilterCase{"PatternOnly", "|*.vdx", "*.vdx (*.vdx)"}, FilterCase{"Empty", "", ""}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(FileDialog, RequestFieldsReachTheDialog) {
@@ -152,6 +180,25 @@ TEST(MousePointer, HourglassIsTheOverrideCursorAndNormalRemovesIt) {
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
     services.SetMousePointer(kPointerDefault);
     EXPECT_EQ(QGuiApplication::overrideCursor(), nullptr);
+}
+
+// The error reporter asks for the home screen modally after an out-of-memory error; the home
+// screen is normally up already and never hides, so a modal loop on it would never end.
+TEST(HomeScreenServices, ModalHomeScreenThatIsAlreadyUpIsOnlyRaised) {
+    ModalRunner runner;
+    QDialog home;
+    home.setObjectName(QStringLiteral("frm_HomeScreen"));
+    Register_Form(&home);
+    QtUiServices services;
+    services.ShowHomeScreenModal();
+    EXPECT_EQ(runner.modal, std::vector<std::string>{"frm_HomeScreen"});  // not up: modal
+    services.ShowHomeScreen();
+    EXPECT_EQ(runner.modeless, std::vector<std::string>{"frm_HomeScreen"});
+    services.ShowHomeScreenModal();
+    EXPECT_EQ(runner.modal.size(), 1u);  // up: raised, no modal loop
+    EXPECT_EQ(runner.modeless.size(), 2u);
+    EXPECT_TRUE(home.isVisible());
+    Unregister_Form(&home);
 }
 
 }  // namespace

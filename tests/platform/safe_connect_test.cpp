@@ -2,11 +2,11 @@
 // screen's operation name and the program goes on.
 #include "platform/safe_connect.h"
 
+#include <gtest/gtest.h>
+
 #include <QPushButton>
 #include <QSpinBox>
 #include <stdexcept>
-
-#include <gtest/gtest.h>
 
 #include "foundation/runtime_error.h"
 #include "tests/support/scripted_ui.h"
@@ -15,7 +15,7 @@ namespace korvamo {
 namespace {
 
 class Probe : public QObject {
-public:
+  public:
     std::function<void()> body = [] {};
     int calls = 0;
     int last_value = -1;
@@ -53,22 +53,22 @@ TEST_P(HandlerNet, ReportsUnderTheOperationNameAndCarriesOn) {
     } else {
         ASSERT_EQ(ui.boxes.size(), 2u);
         EXPECT_NE(ui.boxes[0].prompt.find(expected), std::string::npos) << ui.boxes[0].prompt;
-        EXPECT_NE(ui.boxes[0].prompt.find("has occurred in frm_Test.Calculate"),
-                  std::string::npos);
+        EXPECT_NE(ui.boxes[0].prompt.find("has occurred in frm_Test.Calculate"), std::string::npos);
         EXPECT_EQ(ui.GetMousePointer(), kPointerDefault);
     }
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Escapes, HandlerNet,
-    ::testing::Values(
-        NetCase{"Nothing", [] {}, ""},
-        NetCase{"RuntimeError", [] { Raise(kErrDivisionByZero); }, "Error  11   (Division by zero)"},
-        NetCase{"CancelledDialogIsSilent", [] { Raise(kErrCancel); }, ""},
-        NetCase{"OutOfMemory", [] { throw std::bad_alloc(); }, "Error  7   (Out of memory)"},
-        NetCase{"OtherStdException", [] { throw std::out_of_range("index 9"); },
-                "Error  5   (index 9)"},
-        NetCase{"UnknownException", [] { throw 42; }, "Error  5   ("}),
+    ::testing::Values(NetCase{"Nothing", [] {}, ""},
+                      NetCase{"RuntimeError", [] { Raise(kErrDivisionByZero); },
+                              "Error  11   (Division by zero)"},
+                      NetCase{"CancelledDialogIsSilent", [] { Raise(kErrCancel); }, ""},
+                      NetCase{"OutOfMemory", [] { throw std::bad_alloc(); },
+                              "Error  7   (Out of memory)"},
+                      NetCase{"OtherStdException", [] { throw std::out_of_range("index 9"); },
+                              "Error  5   (index 9)"},
+                      NetCase{"UnknownException", [] { throw 42; }, "Error  5   ("}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(HandlerNetArguments, HandlerReceivesTheSignalArguments) {

@@ -3,10 +3,10 @@
 // and dialogs, and a modal runner in place of the nested event loops.
 #pragma once
 
+#include <gtest/gtest.h>
+
 #include <QCoreApplication>
 #include <QEvent>
-
-#include <gtest/gtest.h>
 
 #include "foundation/records.h"
 #include "foundation/startup.h"
@@ -21,7 +21,7 @@
 namespace korvamo {
 
 class HomeFixture : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         StatusFlags = TStatusFlags{};
         Register_Home_Screens();

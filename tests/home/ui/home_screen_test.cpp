@@ -12,7 +12,7 @@ namespace korvamo {
 namespace {
 
 class HomeScreen : public HomeFixture {
-protected:
+  protected:
     void TearDown() override {
         Home().hide();
         HomeFixture::TearDown();
@@ -28,8 +28,8 @@ TEST_F(HomeScreen, AtLoadOnlyInputBalanceAndQuitAndTheAlwaysAvailableItemsAreEna
     for (QPushButton* b : {h.cmd_Animate, h.cmd_Plot, h.cmd_Print, h.cmd_Dynamics}) {
         EXPECT_FALSE(b->isEnabled()) << b->objectName().toStdString();
     }
-    for (QAction* a : {h.mnu_New, h.mnu_Save, h.mnu_Saveas, h.mnu_Cayley, h.mnu_Cog[1],
-                       h.mnu_CalcFFT}) {
+    for (QAction* a :
+         {h.mnu_New, h.mnu_Save, h.mnu_Saveas, h.mnu_Cayley, h.mnu_Cog[1], h.mnu_CalcFFT}) {
         EXPECT_FALSE(a->isEnabled()) << a->objectName().toStdString();
     }
     for (QAction* a : {h.mnu_Open, h.mnu_vdx, h.mnu_Quit, h.mnu_pick[1], h.mnu_Grashof,
@@ -66,14 +66,14 @@ TEST_P(EnableCommands, ResultButtonsFollowDataValidAndMode) {
     EXPECT_TRUE(h.cmd_Input->isEnabled());
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Flags, EnableCommands,
-    ::testing::Values(EnableCase{"OnePosition", true, 1, true, false},
-                      EnableCase{"TimeSteps", true, 2, true, true},
-                      EnableCase{"AngleSteps", true, 3, true, true},
-                      EnableCase{"NotValidAngleSteps", false, 3, false, false},
-                      EnableCase{"NotValidOnePosition", false, 1, false, false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Flags, EnableCommands,
+                         ::testing::Values(EnableCase{"OnePosition", true, 1, true, false},
+                                           EnableCase{"TimeSteps", true, 2, true, true},
+                                           EnableCase{"AngleSteps", true, 3, true, true},
+                                           EnableCase{"NotValidAngleSteps", false, 3, false, false},
+                                           EnableCase{"NotValidOnePosition", false, 1, false,
+                                                      false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 struct ActivationCase {
     const char* name;

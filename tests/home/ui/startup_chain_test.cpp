@@ -42,8 +42,7 @@ TEST_F(StartupChain, FirstStartGoesTitleDisclaimerUserHome) {
     ASSERT_TRUE(IsTrue(StatusFlags.FirstStart));
     Show_Modal(qobject_cast<QDialog*>(Load_Form("frm_Title")));
 
-    EXPECT_EQ(runner.modal,
-              (std::vector<std::string>{"frm_Title", "frm_Disclaimer", "frm_User"}));
+    EXPECT_EQ(runner.modal, (std::vector<std::string>{"frm_Title", "frm_Disclaimer", "frm_User"}));
     EXPECT_EQ(runner.modeless, std::vector<std::string>{"frm_HomeScreen"});
     EXPECT_TRUE(Home().isVisible());
     EXPECT_FALSE(IsTrue(StatusFlags.FirstStart));  // the home screen's first activation
@@ -76,14 +75,16 @@ TEST_F(StartupChain, DisclaimerFromTheVersionMenuReturnsWithoutTheUserScreen) {
 
 TEST_F(StartupChain, TitleAndAboutShowTheVersionLineAndAboutClosesOnAnyClick) {
     auto* title = Load_Form_As<frm_Title>("frm_Title");
-    EXPECT_EQ(title->lbl_Version->text(), QStringLiteral("Release 6.0 - 32-bit,  Rev 1.8   11/30/99"));
+    EXPECT_EQ(title->lbl_Version->text(),
+              QStringLiteral("Release 6.0 - 32-bit,  Rev 1.8   11/30/99"));
     EXPECT_EQ(title->windowTitle(), QStringLiteral("   "));
 
     for (const char* part : {"lbl_Version", "Label1", "pnl_Title", "frm_About"}) {
         bool hidden_by_click = false;
         runner.On("frm_About", [&](QDialog& about) {
             EXPECT_EQ(Child<QLabel>(about, "lbl_Version")->text(), title->lbl_Version->text());
-            QWidget* target = std::string(part) == "frm_About" ? &about : Child<QWidget>(about, part);
+            QWidget* target =
+                std::string(part) == "frm_About" ? &about : Child<QWidget>(about, part);
             ASSERT_NE(target, nullptr) << part;
             QMouseEvent press(QEvent::MouseButtonPress, QPointF(2, 2), QPointF(2, 2),
                               Qt::LeftButton, Qt::LeftButton, Qt::NoModifier);

@@ -10,7 +10,7 @@ namespace korvamo {
 namespace {
 
 class UserScreen : public HomeFixture {
-protected:
+  protected:
     void SetUp() override {
         HomeFixture::SetUp();
         FileInfo.UserName = "Before";
@@ -100,16 +100,14 @@ TEST_P(DesignNumber, IsRoundedHalvesToEvenOrRefusedOutsideTheRange) {
 
 INSTANTIATE_TEST_SUITE_P(
     Texts, DesignNumber,
-    ::testing::Values(DesignCase{"HalfDown", "2.5", 2}, DesignCase{"HalfUp", "3.5", 4},
-                      DesignCase{"NegativeHalf", "-2.5", -2}, DesignCase{"Letters", "abc", 0},
-                      DesignCase{"Empty", "", 0}, DesignCase{"LeadingBlanksAndTail", "  7x", 7},
-                      DesignCase{"Exponent", "1e4", 10000},
-                      DesignCase{"TopOfRange", "32767.4", 32767},
-                      DesignCase{"BottomHalfToEven", "-32768.5", -32768},
-                      DesignCase{"JustAbove", "32767.5", kRefused},
-                      DesignCase{"JustBelow", "-32769", kRefused},
-                      DesignCase{"Huge", "1e39", kRefused},
-                      DesignCase{"BeyondDouble", "1e400", kRefused}),
+    ::testing::Values(
+        DesignCase{"HalfDown", "2.5", 2}, DesignCase{"HalfUp", "3.5", 4},
+        DesignCase{"NegativeHalf", "-2.5", -2}, DesignCase{"Letters", "abc", 0},
+        DesignCase{"Empty", "", 0}, DesignCase{"LeadingBlanksAndTail", "  7x", 7},
+        DesignCase{"Exponent", "1e4", 10000}, DesignCase{"TopOfRange", "32767.4", 32767},
+        DesignCase{"BottomHalfToEven", "-32768.5", -32768},
+        DesignCase{"JustAbove", "32767.5", kRefused}, DesignCase{"JustBelow", "-32769", kRefused},
+        DesignCase{"Huge", "1e39", kRefused}, DesignCase{"BeyondDouble", "1e400", kRefused}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST(ReadDesignNumber, LongTextStillReadsItsLeadingNumber) {
