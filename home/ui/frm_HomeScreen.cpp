@@ -39,7 +39,6 @@ frm_HomeScreen::frm_HomeScreen(QWidget* parent)
     auto make_button = [this](const char* name, const char* caption) {
         auto* button = new QPushButton(QString::fromUtf8(caption), this);
         button->setObjectName(QString::fromUtf8(name));
-        button->setAutoDefault(false);
         button->setMinimumSize(88, 36);
         return button;
     };
