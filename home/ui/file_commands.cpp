@@ -1,0 +1,233 @@
+// The File menu's commands and the screen work of reading a model file.
+#include "home/ui/file_commands.h"
+
+#include <QLineEdit>
+#include <string>
+
+#include "engine/kinematics.h"
+#include "foundation/error_reporter.h"
+#include "foundation/legacy_number.h"
+#include "foundation/records.h"
+#include "foundation/rounding.h"
+#include "foundation/screen_utils.h"
+#include "foundation/seqfile.h"
+#include "foundation/startup.h"
+#include "foundation/ui_services.h"
+#include "home/core/export_five.h"
+#include "home/core/model_file.h"
+#include "home/ui/frm_HomeScreen.h"
+#include "home/ui/frm_Inputnew.h"
+#include "home/ui/input_procedures.h"
+#include "engine/dynamics_records.h"
+#include "platform/form_registry.h"
+#include "platform/forms.h"
+
+namespace korvamo {
+
+const char* const kUnsavedQuestion =
+    "The current data has not been saved.  Do you want to save it before resetting?";
+const char* const kResetConfirmation =
+    "Please confirm your order to reset all variables to initial values";
+const char* const kOpenFilter =
+    "Korvamo Windws (*.kvx)|*.kvx | Korvamo/Tormelan (*.tml)|*.tml| All (*.*)|*.*|";
+
+namespace {
+
+frm_Inputnew* Input_Screen() { return Load_Form_As<frm_Inputnew>("frm_Inputnew"); }
+
+// The input, dynamics and home screens as a model file is read.
+class ReadScreens : public ModelFileScreens {
+public:
+    void Fill_Input_Screen() override {
+        frm_Inputnew* input = Input_Screen();
+        if (!input) return;
+        const auto& m = LinkageModel;
+        const auto& r = RunSettings;
+        const Single lengths[5] = {m.Link1Length, m.Link2Length, m.Link3Length, m.Link4Length,
+                                   m.CouplerDist};
+        for (int i = 0; i < 5; ++i)
+            Set_Box_Text(input, "txt_Linkout", i, FNRoundStrPlain(lengths[i], 3));
+        Set_Box_Text(input, "txt_Linkout", 5, FNRoundStrPlain(m.CouplerAngleDeg, 2));
+        Set_Box_Text(input, "txt_Linkout2", 0, r.RangeStartText);
+        Set_Box_Text(input, "txt_Linkout2", 1, r.RangeEndText);
+        Set_Box_Text(input, "txt_Linkout2", 2, r.RangeDeltaText);
+        Set_Box_Text(input, "txt_Linkout2", 3, Str(r.Omega2));
+        Set_Box_Text(input, "txt_Linkout2", 4, PlainNumber(r.Alpha2));
+        Set_Box_Text(input, "txt_Linkout2", 5, PlainNumber(r.Theta0));
+        // Selecting another option runs the mode switch, as a click on it would.
+        if (r.CalcMode >= 1 && r.CalcMode <= 3) input->opt_Calctype[r.CalcMode]->setChecked(true);
+    }
+
+    void Fill_Dynamics_Screen() override {
+        QWidget* screen = Load_Form("frm_MassProp");
+        if (!screen) return;
+        const auto& m = MassProperties;
+        auto set = [screen](const char* array, int i, Single value) {
+            const std::string name = std::string(array) + "(" + std::to_string(i) + ")";
+            if (auto* box = screen->findChild<QLineEdit*>(QString::fromStdString(name)))
+                box->setText(QString::fromStdString(PlainNumber(value)));
+        };
+        for (int i = 2; i <= 4; ++i) {
+            set("txt_Mass", i, m.LinkMass[i]);
+            set("txt_Inertia", i, m.LinkInertia[i]);
+            set("txt_DistCG", i, m.CGLocation[0][i]);
+            set("txt_AngCG", i, CSng(FNRound(CSng(m.CGLocation[1][i] * kRadToDeg), 2)));
+        }
+        const Single dist[5] = {0, 0, 0, m.ForcePointDist3, m.ForcePointDist4};
+        const Single ang[5] = {0, 0, 0, m.ForcePointAng3, m.ForcePointAng4};
+        for (int i = 3; i <= 4; ++i) {
+            set("txt_MagForce", i, m.ForceMag[i]);
+            set("txt_AngForce", i, m.ForceAng[i]);
+            set("txt_DistP", i, dist[i]);
+            set("txt_AngP", i, ang[i]);
+            set("txt_Torque", i, m.ExtTorque[i]);
+        }
+        set("txt_Frict", 3, m.Friction3);
+    }
+
+    void Select_Circuit_Option() override {
+        if (frm_Inputnew* input = Input_Screen())
+            input->opt_OpenCross[LinkageModel.Circuit == 1 ? 0 : 1]->setChecked(true);
+    }
+
+    void Enable_Commands() override { korvamo::Enable_Commands(); }
+
+    void Show_Input_Screen() override {
+        frm_Inputnew* input = Input_Screen();
+        if (!input) return;
+        Center_Form(input);
+        Show_Modal(input);
+        if (auto* home = Find_Form_As<frm_HomeScreen>("frm_HomeScreen")) home->Activate();
+    }
+};
+
+// Results calculated and not saved: offer Save as first. Its Cancel is silent and the
+// command goes on either way.
+void Ask_To_Save() {
+    if (IsTrue(StatusFlags.DataValid) && !IsTrue(StatusFlags.FileSaved)) {
+        if (MsgBox(kUnsavedQuestion, vbYesNo) == vbYes) File_SaveAs();
+    }
+}
+
+}  // namespace
+
+void New_Linkage() {
+    Initialize();
+    Clear_Arrays();
+    StatusFlags.DataValid = kFalse;
+    StatusFlags.FileSaved = kFalse;
+    FileInfo.FigureCaption = "";
+    Enable_Commands();
+}
+
+bool File_New() {
+    bool reset = false;
+    Trap("frm_Homescreen.New", [&] {
+        Ask_To_Save();
+        if (MsgBox(kResetConfirmation, vbOKCancel) != vbOK) return;
+        New_Linkage();
+        reset = true;
+    });
+    return reset;
+}
+
+void File_Open() {
+    const std::string old_path = FileInfo.LastFilePath;
+    const std::string old_name = FileInfo.ModelBaseName;
+    bool read = false;
+    Trap("frm_Homescreen.Open", [&] {
+        Ask_To_Save();
+        FileDialogRequest request;
+        request.title = "Open a model";
+        request.filter = kOpenFilter;
+        request.filter_index = 1;
+        request.file_name = "*.kvx";
+        const std::string path = Ui().ShowOpen(request);
+        FileInfo.LastFilePath = path;
+        Ui().SetMousePointer(kPointerHourglass);
+        ReadResult result;
+        {
+            SeqFileReader in(path);
+            ReadScreens screens;
+            result = Readfile(in, &screens);
+        }
+        read = result != ReadResult::kNotRead;
+        if (read) {
+            FileInfo.ModelBaseName = StripFilename(FileInfo.LastFilePath);
+            // A partly read file holds more than the model now in memory: a later Save
+            // must ask for a name rather than write over it without a word.
+            if (result == ReadResult::kPartlyRead) StatusFlags.FileSaved = kFalse;
+        }
+        Ui().SetMousePointer(kPointerDefault);
+        if (auto* home = Find_Form_As<frm_HomeScreen>("frm_HomeScreen"))
+            home->mnu_New->setEnabled(true);
+        if (auto* input = Find_Form_As<frm_Inputnew>("frm_Inputnew")) input->Picture1->Cls();
+    });
+    if (!read) {
+        // The model is still the one of the old file: so is its name and where Save writes.
+        FileInfo.LastFilePath = old_path;
+        FileInfo.ModelBaseName = old_name;
+    }
+}
+
+void File_SaveAs() {
+    const std::string old_path = FileInfo.LastFilePath;
+    bool written = false;
+    Trap("frm_Homescreen.SaveAs.kvx", [&] {
+        FileDialogRequest request;
+        request.title = "Save the Model";
+        request.filter = "*.kvx";
+        request.file_name = FileInfo.ModelBaseName + ".kvx";
+        request.ask_before_replace = true;
+        const std::string path = Ui().ShowSave(request);
+        FileInfo.LastFilePath = path;
+        Ui().SetMousePointer(kPointerHourglass);
+        {
+            SeqFileWriter out(path);
+            written = Writefile(out);
+        }
+        if (written) {
+            StatusFlags.FileSaved = kTrue;
+            FileInfo.ModelBaseName = StripFilename(FileInfo.LastFilePath);
+        }
+        Ui().SetMousePointer(kPointerDefault);
+    });
+    // A model that was not written has not moved: Save goes on writing where it did.
+    if (!written) FileInfo.LastFilePath = old_path;
+}
+
+void File_Save() {
+    if (!IsTrue(StatusFlags.FileSaved)) {
+        File_SaveAs();
+        return;
+    }
+    Trap("frm_Homescreen.Save", [] {
+        Ui().SetMousePointer(kPointerHourglass);
+        {
+            SeqFileWriter out(FileInfo.LastFilePath);
+            Writefile(out);
+        }
+        Ui().SetMousePointer(kPointerDefault);
+    });
+}
+
+void File_Export() {
+    Trap("frm_Homescreen.SaveAs.vdx", [] {
+        FileDialogRequest request;
+        request.title = "Export the Model to Vandrel";
+        request.filter = "*.vdx";
+        request.file_name = FileInfo.ModelBaseName + ".vdx";
+        request.ask_before_replace = true;
+        const std::string path = Ui().ShowSave(request);
+        Ui().SetMousePointer(kPointerHourglass);
+        bool written;
+        {
+            SeqFileWriter out(path);
+            written = Write_Five(out);
+        }
+        if (written) FileInfo.ModelBaseName = StripFilename(path);
+        Ui().SetMousePointer(kPointerDefault);
+    });
+}
+
+}  // namespace korvamo
