@@ -13,6 +13,7 @@
 #include "foundation/screen_utils.h"
 #include "foundation/ui_services.h"
 #include "foundation/units.h"
+#include "home/ui/file_commands.h"
 #include "platform/form_registry.h"
 #include "platform/forms.h"
 #include "platform/safe_connect.h"
@@ -289,11 +290,14 @@ void frm_HomeScreen::cmd_Quit_Click() {
     Open_Screen("frm_Quit", true);
 }
 
-void frm_HomeScreen::mnu_New_Click() {}
-void frm_HomeScreen::mnu_Open_Click() {}
-void frm_HomeScreen::mnu_Save_Click() {}
-void frm_HomeScreen::mnu_Saveas_Click() {}
-void frm_HomeScreen::mnu_vdx_Click() {}
+void frm_HomeScreen::mnu_New_Click() {
+    // After a reset the menus follow the start-up flags, as on activation.
+    if (File_New()) Form_Activate();
+}
+void frm_HomeScreen::mnu_Open_Click() { File_Open(); }
+void frm_HomeScreen::mnu_Save_Click() { File_Save(); }
+void frm_HomeScreen::mnu_Saveas_Click() { File_SaveAs(); }
+void frm_HomeScreen::mnu_vdx_Click() { File_Export(); }
 
 void frm_HomeScreen::mnu_pick_Click(int index) {
     for (int i = 1; i <= 5; ++i) mnu_pick[i]->setChecked(i == index);
