@@ -23,9 +23,12 @@ Rgb Legacy_To_Rgb(int32_t color) {
     if (color < 0) {
         // System colours: window background, window text, button face; others as text.
         switch (color & 0xFF) {
-            case 5: return Rgb{255, 255, 255};
-            case 15: return Rgb{192, 192, 192};
-            default: return Rgb{0, 0, 0};
+            case 5:
+                return Rgb{255, 255, 255};
+            case 15:
+                return Rgb{192, 192, 192};
+            default:
+                return Rgb{0, 0, 0};
         }
     }
     return Rgb{color & 0xFF, (color >> 8) & 0xFF, (color >> 16) & 0xFF};
@@ -39,8 +42,12 @@ bool Clip_Line(double& x1, double& y1, double& x2, double& y2, double xmin, doub
     // or both lie beyond one edge.
     enum { kLeft = 1, kRight = 2, kBelow = 4, kAbove = 8 };
     auto code = [&](double x, double y) {
-        return (x < xmin ? kLeft : x > xmax ? kRight : 0) |
-               (y < ymin ? kBelow : y > ymax ? kAbove : 0);
+        return (x < xmin   ? kLeft
+                : x > xmax ? kRight
+                           : 0) |
+               (y < ymin   ? kBelow
+                : y > ymax ? kAbove
+                           : 0);
     };
     int c1 = code(x1, y1), c2 = code(x2, y2);
     for (int round = 0; round < 8; ++round) {
@@ -76,8 +83,8 @@ bool Clip_Line(double& x1, double& y1, double& x2, double& y2, double xmin, doub
 // ---- PictureMapping ----
 
 void PictureMapping::SetScale(double left, double top, double right, double bottom) {
-    const bool finite = std::isfinite(left) && std::isfinite(top) && std::isfinite(right) &&
-                        std::isfinite(bottom);
+    const bool finite =
+        std::isfinite(left) && std::isfinite(top) && std::isfinite(right) && std::isfinite(bottom);
     // The difference itself must be a usable number: corners near the limits of the
     // range can be finite while their distance is not.
     if (!finite || !std::isfinite(right - left) || !std::isfinite(bottom - top) ||
@@ -91,17 +98,27 @@ void PictureMapping::SetScale(double left, double top, double right, double bott
     user_scale_ = true;
 }
 
-void PictureMapping::ResetScale() { user_scale_ = false; }
+void PictureMapping::ResetScale() {
+    user_scale_ = false;
+}
 
 void PictureMapping::SetSize(int width, int height) {
     width_ = std::max(width, 1);
     height_ = std::max(height, 1);
 }
 
-double PictureMapping::ScaleLeft() const { return user_scale_ ? left_ : 0.0; }
-double PictureMapping::ScaleTop() const { return user_scale_ ? top_ : 0.0; }
-double PictureMapping::ScaleWidth() const { return user_scale_ ? right_ - left_ : width_; }
-double PictureMapping::ScaleHeight() const { return user_scale_ ? bottom_ - top_ : height_; }
+double PictureMapping::ScaleLeft() const {
+    return user_scale_ ? left_ : 0.0;
+}
+double PictureMapping::ScaleTop() const {
+    return user_scale_ ? top_ : 0.0;
+}
+double PictureMapping::ScaleWidth() const {
+    return user_scale_ ? right_ - left_ : width_;
+}
+double PictureMapping::ScaleHeight() const {
+    return user_scale_ ? bottom_ - top_ : height_;
+}
 
 double PictureMapping::PixelX(double x) const {
     return (x - ScaleLeft()) / ScaleWidth() * width_;
@@ -125,7 +142,9 @@ void PictureBox::Scale(double left, double top, double right, double bottom) {
     mapping_.SetScale(left, top, right, bottom);
 }
 
-void PictureBox::ScaleDefault() { mapping_.ResetScale(); }
+void PictureBox::ScaleDefault() {
+    mapping_.ResetScale();
+}
 
 void PictureBox::Cls() {
     Prepare();
@@ -134,7 +153,9 @@ void PictureBox::Cls() {
     current_y_ = 0;
 }
 
-void PictureBox::PSet(double x, double y) { PSet(x, y, fore_color_); }
+void PictureBox::PSet(double x, double y) {
+    PSet(x, y, fore_color_);
+}
 void PictureBox::PSet(double x, double y, int32_t color) {
     current_x_ = x;
     current_y_ = y;
@@ -151,16 +172,20 @@ void PictureBox::Line(double x1, double y1, double x2, double y2, int32_t color)
     current_y_ = y2;
     if (draw_mode_ == vbNop) return;
     Prepare();
-    DrawLine(mapping_.PixelX(x1), mapping_.PixelY(y1), mapping_.PixelX(x2),
-             mapping_.PixelY(y2), MakePen(color));
+    DrawLine(mapping_.PixelX(x1), mapping_.PixelY(y1), mapping_.PixelX(x2), mapping_.PixelY(y2),
+             MakePen(color));
 }
 
-void PictureBox::LineTo(double x2, double y2) { Line(current_x_, current_y_, x2, y2); }
+void PictureBox::LineTo(double x2, double y2) {
+    Line(current_x_, current_y_, x2, y2);
+}
 void PictureBox::LineTo(double x2, double y2, int32_t color) {
     Line(current_x_, current_y_, x2, y2, color);
 }
 
-void PictureBox::Circle(double x, double y, double radius) { Circle(x, y, radius, fore_color_); }
+void PictureBox::Circle(double x, double y, double radius) {
+    Circle(x, y, radius, fore_color_);
+}
 void PictureBox::Circle(double x, double y, double radius, int32_t color) {
     current_x_ = x;
     current_y_ = y;
@@ -196,7 +221,9 @@ void PictureBox::SetBackColor(int32_t color) {
 
 // ---- RecordingPicture ----
 
-RecordingPicture::RecordingPicture(int width, int height) { SetPixelSize(width, height); }
+RecordingPicture::RecordingPicture(int width, int height) {
+    SetPixelSize(width, height);
+}
 
 int RecordingPicture::Count(Kind kind, int32_t color) const {
     return static_cast<int>(std::count_if(items.begin(), items.end(), [&](const Item& item) {
@@ -212,12 +239,11 @@ void RecordingPicture::Fill(int32_t color) {
 
 void RecordingPicture::DrawPoint(double px, double py, const Pen& pen) {
     const auto& m = Mapping();
-    items.push_back(Item{kPoint, m.UserX(px), m.UserY(py), 0, 0, 0, pen.color, pen.width,
-                         pen.mode});
+    items.push_back(
+        Item{kPoint, m.UserX(px), m.UserY(py), 0, 0, 0, pen.color, pen.width, pen.mode});
 }
 
-void RecordingPicture::DrawLine(double px1, double py1, double px2, double py2,
-                                const Pen& pen) {
+void RecordingPicture::DrawLine(double px1, double py1, double px2, double py2, const Pen& pen) {
     const auto& m = Mapping();
     items.push_back(Item{kLine, m.UserX(px1), m.UserY(py1), m.UserX(px2), m.UserY(py2), 0,
                          pen.color, pen.width, pen.mode});
@@ -226,8 +252,8 @@ void RecordingPicture::DrawLine(double px1, double py1, double px2, double py2,
 void RecordingPicture::DrawCircle(double px, double py, double pixel_radius, const Pen& pen) {
     const auto& m = Mapping();
     const double radius = pixel_radius / m.Width() * std::fabs(m.ScaleWidth());
-    items.push_back(Item{kCircle, m.UserX(px), m.UserY(py), 0, 0, radius, pen.color, pen.width,
-                         pen.mode});
+    items.push_back(
+        Item{kCircle, m.UserX(px), m.UserY(py), 0, 0, radius, pen.color, pen.width, pen.mode});
 }
 
 int32_t RecordingPicture::PixelColor(int ix, int iy) const {

@@ -49,7 +49,7 @@ enum DrawModeCode : int16_t {
 // pixel (0, 0) is the top-left corner of the top-left pixel, so the picture's pixels cover
 // [0, width] x [0, height]. Without a scale set, user units are pixels.
 class PictureMapping {
-public:
+  public:
     // Corners (left, top) and (right, bottom) in user units. Error 5 when the width or the
     // height would be zero or a corner is not a finite number; the old scale stays then.
     void SetScale(double left, double top, double right, double bottom);
@@ -73,7 +73,7 @@ public:
     // A length along x (circle radii are measured in horizontal units) in pixels.
     double PixelLength(double length) const;
 
-private:
+  private:
     int width_ = 1, height_ = 1;
     bool user_scale_ = false;
     double left_ = 0, top_ = 0, right_ = 1, bottom_ = 1;
@@ -88,7 +88,7 @@ bool Clip_Line(double& x1, double& y1, double& x2, double& y2, double xmin, doub
 // A picture box. The public methods take user coordinates, keep the current point and the
 // drawing properties, and pass pixel coordinates to the back end.
 class PictureBox {
-public:
+  public:
     virtual ~PictureBox() = default;
 
     // The user scale: see PictureMapping::SetScale (error 5 for a scale it cannot take).
@@ -134,7 +134,7 @@ public:
     void SetBackColor(int32_t color);
     int32_t BackColor() const { return back_color_; }
 
-protected:
+  protected:
     // The back end tells the mapping its size (and calls this again when it changes).
     void SetPixelSize(int width, int height) { mapping_.SetSize(width, height); }
 
@@ -155,14 +155,14 @@ protected:
     // Legacy colour of pixel (ix, iy), or -1 outside.
     virtual int32_t PixelColor(int ix, int iy) const = 0;
 
-private:
+  private:
     Pen MakePen(int32_t color) const { return Pen{color, draw_width_, draw_mode_}; }
 
     PictureMapping mapping_;
     double current_x_ = 0, current_y_ = 0;
     int16_t draw_mode_ = vbCopyPen;
     int16_t draw_width_ = 1;
-    int32_t fore_color_ = 0;                 // black
+    int32_t fore_color_ = 0;  // black
     int32_t back_color_ = Legacy_Rgb(255, 255, 255);
 };
 
@@ -170,7 +170,7 @@ private:
 // pixels: for tests and for drawing with no window. Point() reads the colour of the last
 // point drawn in that pixel, else the background.
 class RecordingPicture : public PictureBox {
-public:
+  public:
     enum Kind { kClear, kPoint, kLine, kCircle };
     struct Item {
         Kind kind;
@@ -192,7 +192,7 @@ public:
     // Items of one kind and colour since the last clear.
     int Count(Kind kind, int32_t color) const;
 
-protected:
+  protected:
     void Fill(int32_t color) override;
     void DrawPoint(double px, double py, const Pen& pen) override;
     void DrawLine(double px1, double py1, double px2, double py2, const Pen& pen) override;

@@ -18,21 +18,36 @@ constexpr double kLargestRadius = 1e5;
 
 QPainter::CompositionMode Composition(int16_t mode) {
     switch (mode) {
-        case vbBlackness: return QPainter::RasterOp_ClearDestination;
-        case vbNotMergePen: return QPainter::RasterOp_NotSourceAndNotDestination;
-        case vbMaskNotPen: return QPainter::RasterOp_NotSourceAndDestination;
-        case vbNotCopyPen: return QPainter::RasterOp_NotSource;
-        case vbMaskPenNot: return QPainter::RasterOp_SourceAndNotDestination;
-        case vbInvert: return QPainter::RasterOp_NotDestination;
-        case vbXorPen: return QPainter::RasterOp_SourceXorDestination;
-        case vbNotMaskPen: return QPainter::RasterOp_NotSourceOrNotDestination;
-        case vbMaskPen: return QPainter::RasterOp_SourceAndDestination;
-        case vbNotXorPen: return QPainter::RasterOp_NotSourceXorDestination;
-        case vbMergeNotPen: return QPainter::RasterOp_NotSourceOrDestination;
-        case vbMergePenNot: return QPainter::RasterOp_SourceOrNotDestination;
-        case vbMergePen: return QPainter::RasterOp_SourceOrDestination;
-        case vbWhiteness: return QPainter::RasterOp_SetDestination;
-        default: return QPainter::CompositionMode_SourceOver;
+        case vbBlackness:
+            return QPainter::RasterOp_ClearDestination;
+        case vbNotMergePen:
+            return QPainter::RasterOp_NotSourceAndNotDestination;
+        case vbMaskNotPen:
+            return QPainter::RasterOp_NotSourceAndDestination;
+        case vbNotCopyPen:
+            return QPainter::RasterOp_NotSource;
+        case vbMaskPenNot:
+            return QPainter::RasterOp_SourceAndNotDestination;
+        case vbInvert:
+            return QPainter::RasterOp_NotDestination;
+        case vbXorPen:
+            return QPainter::RasterOp_SourceXorDestination;
+        case vbNotMaskPen:
+            return QPainter::RasterOp_NotSourceOrNotDestination;
+        case vbMaskPen:
+            return QPainter::RasterOp_SourceAndDestination;
+        case vbNotXorPen:
+            return QPainter::RasterOp_NotSourceXorDestination;
+        case vbMergeNotPen:
+            return QPainter::RasterOp_NotSourceOrDestination;
+        case vbMergePenNot:
+            return QPainter::RasterOp_SourceOrNotDestination;
+        case vbMergePen:
+            return QPainter::RasterOp_SourceOrDestination;
+        case vbWhiteness:
+            return QPainter::RasterOp_SetDestination;
+        default:
+            return QPainter::CompositionMode_SourceOver;
     }
 }
 
@@ -124,10 +139,9 @@ void PictureBoxWidget::DrawPoint(double px, double py, const Pen& pen) {
     });
 }
 
-void PictureBoxWidget::DrawLine(double px1, double py1, double px2, double py2,
-                                const Pen& pen) {
-    if (!Clip_Line(px1, py1, px2, py2, -kClipMargin, -kClipMargin,
-                   image_.width() + kClipMargin, image_.height() + kClipMargin))
+void PictureBoxWidget::DrawLine(double px1, double py1, double px2, double py2, const Pen& pen) {
+    if (!Clip_Line(px1, py1, px2, py2, -kClipMargin, -kClipMargin, image_.width() + kClipMargin,
+                   image_.height() + kClipMargin))
         return;
     Draw(pen, [&](QPainter& painter) { painter.drawLine(QPointF(px1, py1), QPointF(px2, py2)); });
 }

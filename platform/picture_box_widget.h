@@ -14,7 +14,7 @@ namespace korvamo {
 class PictureBoxWidget : public QWidget, public PictureBox {
     Q_OBJECT
 
-public:
+  public:
     explicit PictureBoxWidget(QWidget* parent = nullptr);
 
     // The drawing as it stands (the picture's pixels), at the widget's present size.
@@ -22,7 +22,7 @@ public:
 
     QSize sizeHint() const override { return QSize(300, 300); }
 
-protected:
+  protected:
     void paintEvent(QPaintEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 
@@ -33,7 +33,7 @@ protected:
     void DrawCircle(double px, double py, double pixel_radius, const Pen& pen) override;
     int32_t PixelColor(int ix, int iy) const override;
 
-private:
+  private:
     template <class Paint>
     void Draw(const Pen& pen, Paint&& paint);
 

@@ -56,8 +56,8 @@ TEST(PictureMapping, ScaleOfZeroSizeOrNotANumberIsRefusedWithError5AndTheOldOneS
     const double nan = std::numeric_limits<double>::quiet_NaN();
     struct Case {
         double l, t, r, b;
-    } cases[] = {{0, 0, 0, 0},     {1, 0, 1, 5},        {0, 3, 5, 3},   {nan, 0, 1, 1},
-                 {0, 0, inf, 1},   {-1e308, 0, 1e308, 1}, {0, -inf, 1, 1}};
+    } cases[] = {{0, 0, 0, 0},   {1, 0, 1, 5},          {0, 3, 5, 3},   {nan, 0, 1, 1},
+                 {0, 0, inf, 1}, {-1e308, 0, 1e308, 1}, {0, -inf, 1, 1}};
     for (const auto& c : cases) {
         EXPECT_EQ(ErrorOf([&] { m.SetScale(c.l, c.t, c.r, c.b); }), 5)
             << c.l << " " << c.t << " " << c.r << " " << c.b;

@@ -16,7 +16,7 @@ constexpr int32_t kBlue = Legacy_Rgb(0, 0, 255);
 constexpr int32_t kWhite = Legacy_Rgb(255, 255, 255);
 
 class PictureBoxWidgetTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         pic.setFixedSize(200, 200);
         pic.Scale(0, 10, 10, 0);  // y upwards, 20 pixels per unit
