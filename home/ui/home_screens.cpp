@@ -4,6 +4,7 @@
 #include "home/ui/frm_About.h"
 #include "home/ui/frm_Disclaimer.h"
 #include "home/ui/frm_HomeScreen.h"
+#include "home/ui/frm_Inputnew.h"
 #include "home/ui/frm_Quit.h"
 #include "home/ui/frm_Title.h"
 #include "home/ui/frm_User.h"
@@ -18,6 +19,7 @@ void Register_Home_Screens() {
     Register_Form_Factory("frm_User", [] { return new frm_User(); });
     Register_Form_Factory("frm_About", [] { return new frm_About(); });
     Register_Form_Factory("frm_Quit", [] { return new frm_Quit(); });
+    Register_Input_Screen();
 }
 
 }  // namespace korvamo

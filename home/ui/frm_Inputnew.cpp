@@ -1,0 +1,585 @@
+// The input screen: its controls, the activation and calculation, the mode switch, the
+// box events, Step, Done, Cancel and Animate, and its link to the engine's display.
+#include "home/ui/frm_Inputnew.h"
+
+#include <QEvent>
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QTimer>
+#include <QVBoxLayout>
+#include <cmath>
+
+#include "animation/core/cognates.h"
+#include "engine/calc_modes.h"
+#include "engine/display_hook.h"
+#include "engine/grashof.h"
+#include "engine/kinematics.h"
+#include "foundation/error_reporter.h"
+#include "foundation/records.h"
+#include "foundation/ui_services.h"
+#include "home/ui/frm_HomeScreen.h"
+#include "home/ui/input_procedures.h"
+#include "platform/form_registry.h"
+#include "platform/forms.h"
+#include "platform/safe_connect.h"
+
+namespace korvamo {
+
+namespace {
+
+QString Indexed(const char* array, int index) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
+}
+
+frm_Inputnew* Input_Form() {
+    return Load_Form_As<frm_Inputnew>("frm_Inputnew");
+}
+
+void Set_Named_Label(const char* screen, const char* label, const std::string& text) {
+    if (QWidget* form = Find_Form(screen)) {
+        if (auto* l = form->findChild<QLabel*>(QLatin1String(label)))
+            l->setText(QString::fromStdString(text));
+    }
+}
+
+// The engine's writes into screens: the Grashof texts of the input, cognate and animation
+// screens, the toggle label and Time Steps option, and the examples' box fillings.
+class Screen_Display : public EngineDisplay {
+  public:
+    void Set_Input_Grashof(const std::string& text) override {
+        if (auto* input = Input_Form()) input->Pnl_Grashof->setText(QString::fromStdString(text));
+    }
+    void Set_Cayley_Grashof(const std::string& text) override {
+        Set_Named_Label("frm_Cayley", "Pnl_Grashof", text);
+    }
+    void Set_Animate_Grashof(const std::string& text) override {
+        Set_Named_Label("frm_Animate", "lbl_Grashof", text);
+    }
+    void Set_Toggle(const std::string& text) override {
+        if (auto* input = Input_Form()) input->lbl_Toggle[0]->setText(QString::fromStdString(text));
+    }
+    void Disable_Time_Steps() override {
+        if (auto* input = Input_Form()) input->opt_Calctype[2]->setEnabled(false);
+    }
+    void Write_Input_Time_Boxes() override {
+        if (Input_Form()) Show_Time_Steps();
+    }
+    void Write_Input_Angle_Boxes() override {
+        if (auto* input = Input_Form()) Show_Angle_Steps(input);
+    }
+};
+
+QLabel* Make_Label(const QString& text, const QString& name = QString()) {
+    auto* label = new QLabel(text);
+    if (!name.isEmpty()) label->setObjectName(name);
+    return label;
+}
+
+QPushButton* Make_Button(const char* caption, const char* name) {
+    auto* button = new QPushButton(QString::fromUtf8(caption));
+    button->setObjectName(QLatin1String(name));
+    // Enter in a box is that box's own event, never a press of a default button.
+    button->setAutoDefault(false);
+    button->setDefault(false);
+    return button;
+}
+
+bool Is_Enter(const QKeyEvent* key) {
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+}  // namespace
+
+void Register_Input_Screen() {
+    Register_Form_Factory("frm_Inputnew", [] { return new frm_Inputnew(); });
+    static Screen_Display display;
+    Set_Engine_Display(&display);
+    Set_Input_Crank_Angle_Box([](const std::string& text) {
+        if (auto* input = Find_Form_As<frm_Inputnew>("frm_Inputnew"))
+            input->txt_Linkout2[5]->setText(QString::fromStdString(text));
+    });
+}
+
+frm_Inputnew::frm_Inputnew(QWidget* parent) : Legacy_Form(QStringLiteral("frm_Inputnew"), parent) {
+    Build();
+    Connect_All();
+}
+
+void frm_Inputnew::Build() {
+    // Link data on the left.
+    fra_Links = new QGroupBox(QStringLiteral("Linkage Data"));
+    fra_Links->setObjectName(QStringLiteral("fra_Links"));
+    auto* links = new QGridLayout(fra_Links);
+    const char* link_captions[6] = {"Link 1 (Ground)",
+                                    "Link 2 (Crank)",
+                                    "Link 3 (Coupler)",
+                                    "Link 4 (Rocker)",
+                                    "Dist. from I 2,3 to Coupler Pt",
+                                    "Angle from Link 3 to Coupler Pt"};
+    for (int i = 0; i < 6; ++i) {
+        txt_Linkout[i] = new QLineEdit;
+        txt_Linkout[i]->setObjectName(Indexed("txt_Linkout", i));
+        txt_Linkout[i]->setMaximumWidth(90);
+        links->addWidget(Make_Label(QString::fromUtf8(link_captions[i])), 2 * i, 0, 1, 2);
+        links->addWidget(txt_Linkout[i], 2 * i + 1, 0);
+        if (i < 5) {
+            lbl_Units[i] = Make_Label(QStringLiteral("len"), Indexed("lbl_Units", i));
+            links->addWidget(lbl_Units[i], 2 * i + 1, 1);
+        } else {
+            links->addWidget(Make_Label(QStringLiteral("deg")), 2 * i + 1, 1);
+        }
+    }
+    fra_Circuit = new QGroupBox(QStringLiteral("Circuit"));
+    fra_Circuit->setObjectName(QStringLiteral("fra_Circuit"));
+    auto* circuit = new QHBoxLayout(fra_Circuit);
+    const char* circuits[2] = {"Open", "Crossed"};
+    for (int i = 0; i < 2; ++i) {
+        opt_OpenCross[i] = new QRadioButton(QLatin1String(circuits[i]));
+        opt_OpenCross[i]->setObjectName(Indexed("opt_OpenCross", i));
+        circuit->addWidget(opt_OpenCross[i]);
+    }
+    opt_OpenCross[0]->setChecked(true);
+    auto* left = new QVBoxLayout;
+    left->addWidget(fra_Links);
+    left->addWidget(fra_Circuit);
+    left->addStretch();
+
+    // Grashof panel, toggles and the picture in the centre.
+    Pnl_Grashof = Make_Label(QString(), QStringLiteral("Pnl_Grashof"));
+    Pnl_Grashof->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Pnl_Grashof->setAlignment(Qt::AlignCenter);
+    Pnl_Grashof->setMinimumHeight(24);
+    lbl_Toggle[1] = Make_Label(QStringLiteral("Toggles @ +/-"), Indexed("lbl_Toggle", 1));
+    lbl_Toggle[0] = Make_Label(QString(), Indexed("lbl_Toggle", 0));
+    lbl_Toggle[2] = Make_Label(QStringLiteral("deg"), Indexed("lbl_Toggle", 2));
+    auto* toggles = new QHBoxLayout;
+    toggles->addStretch();
+    for (int i : {1, 0, 2}) toggles->addWidget(lbl_Toggle[i]);
+    toggles->addStretch();
+    Picture1 = new PictureBoxWidget;
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setFixedSize(280, 280);
+    Picture1->SetDrawWidth(2);
+    auto* foot = new QWidget;
+    foot->setObjectName(QStringLiteral("Picture1_Foot"));
+    foot->setAutoFillBackground(true);
+    QPalette white = foot->palette();
+    white.setColor(QPalette::Window, Qt::white);
+    foot->setPalette(white);
+    auto* foot_layout = new QVBoxLayout(foot);
+    foot_layout->setContentsMargins(4, 0, 4, 2);
+    foot_layout->setSpacing(0);
+    foot_layout->addWidget(Make_Label(QStringLiteral("Figure")), 0, Qt::AlignHCenter);
+    foot_layout->addWidget(Make_Label(QStringLiteral("Title")), 0, Qt::AlignHCenter);
+    chk_autoscale = new QCheckBox(QStringLiteral("Autoscale"));
+    chk_autoscale->setObjectName(QStringLiteral("chk_autoscale"));
+    chk_autoscale->setChecked(true);
+    chk_autoscale->setVisible(false);
+    auto* centre = new QVBoxLayout;
+    centre->setSpacing(2);
+    centre->addWidget(Pnl_Grashof);
+    centre->addLayout(toggles);
+    centre->addWidget(Picture1, 0, Qt::AlignHCenter);
+    centre->addWidget(foot);
+    centre->addWidget(chk_autoscale);
+    centre->addStretch();
+
+    // Calculation mode and run rows on the right.
+    fra_Calctype = new QGroupBox(QStringLiteral("Calculation Mode"));
+    fra_Calctype->setObjectName(QStringLiteral("fra_Calctype"));
+    auto* modes = new QVBoxLayout(fra_Calctype);
+    const char* mode_captions[4] = {"", "&One Position", "&Time Steps", "&Angle Steps"};
+    for (int i = 1; i <= 3; ++i) {
+        opt_Calctype[i] = new QRadioButton(QString::fromUtf8(mode_captions[i]));
+        opt_Calctype[i]->setObjectName(Indexed("opt_Calctype", i));
+        modes->addWidget(opt_Calctype[i]);
+    }
+    opt_Calctype[3]->setChecked(true);
+    fra_Initial = new QGroupBox(QStringLiteral("Initial Conditions"));
+    fra_Initial->setObjectName(QStringLiteral("fra_Initial"));
+    auto* rows = new QGridLayout(fra_Initial);
+    const char* row_captions[6] = {"Start Theta", "End Theta", "Delta Theta",
+                                   "Omega2",      "Alpha2",    "Theta Zero"};
+    const char* row_units[6] = {"deg", "deg", "deg", "rad/s", "rad/s^2", "deg"};
+    for (int i = 0; i < 6; ++i) {
+        lbl_Initial[i] = Make_Label(QLatin1String(row_captions[i]), Indexed("lbl_Initial", i));
+        txt_Linkout2[i] = new QLineEdit;
+        txt_Linkout2[i]->setObjectName(Indexed("txt_Linkout2", i));
+        txt_Linkout2[i]->setMaximumWidth(90);
+        lbl_Unit[i] = Make_Label(QLatin1String(row_units[i]), Indexed("lbl_Unit", i));
+        rows->addWidget(lbl_Initial[i], 2 * i, 0, 1, 2);
+        rows->addWidget(txt_Linkout2[i], 2 * i + 1, 0);
+        rows->addWidget(lbl_Unit[i], 2 * i + 1, 1);
+    }
+    auto* right = new QVBoxLayout;
+    right->addWidget(fra_Calctype);
+    right->addWidget(fra_Initial);
+    right->addStretch();
+
+    auto* panels = new QHBoxLayout;
+    panels->addLayout(left);
+    panels->addLayout(centre);
+    panels->addLayout(right);
+
+    cmd_Calc = Make_Button("&Calculate", "cmd_Calc");
+    cmd_Step = Make_Button("&Step", "cmd_Step");
+    cmd_Animate = Make_Button("&Animate", "cmd_Animate");
+    cmd_Done = Make_Button("&Done", "cmd_Done");
+    cmd_Cancel = Make_Button("&Cancel", "cmd_Cancel");
+    auto* buttons = new QHBoxLayout;
+    for (QPushButton* b : {cmd_Calc, cmd_Step, cmd_Animate, cmd_Done, cmd_Cancel})
+        buttons->addWidget(b);
+
+    auto* layout = new QVBoxLayout(this);
+    layout->addLayout(panels);
+    layout->addLayout(buttons);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    Show_Rows_For_Mode(3);
+    lbl_Initial[4]->setVisible(false);
+    txt_Linkout2[4]->setVisible(false);
+    lbl_Unit[4]->setVisible(false);
+}
+
+void frm_Inputnew::Connect_All() {
+    const std::string me = "frm_Inputnew.";
+    Connect_Handler(cmd_Calc, &QPushButton::clicked, this, &frm_Inputnew::cmd_Calc_Click,
+                    me + "Calculate");
+    Connect_Handler(cmd_Step, &QPushButton::clicked, this, &frm_Inputnew::cmd_Step_Click,
+                    me + "Step");
+    Connect_Handler(cmd_Done, &QPushButton::clicked, this, &frm_Inputnew::cmd_Done_Click,
+                    me + "Done");
+    Connect_Handler(cmd_Cancel, &QPushButton::clicked, this, &frm_Inputnew::cmd_Cancel_Click,
+                    me + "Cancel");
+    Connect_Handler(cmd_Animate, &QPushButton::clicked, this, &frm_Inputnew::cmd_Animate_Click,
+                    me + "Animate");
+    for (int i = 1; i <= 3; ++i) {
+        // Choosing a mode, by the user or by code, runs the mode switch.
+        connect(opt_Calctype[i], &QRadioButton::toggled, this, [this, i](bool on) {
+            if (on) Run_Handler("frm_Inputnew.opt_Calctype", [&] { opt_Calctype_Click(i); });
+        });
+    }
+    for (int i = 0; i < 2; ++i) {
+        connect(opt_OpenCross[i], &QRadioButton::clicked, this, [this, i] {
+            Run_Handler("frm_Inputnew.opt_OpenCross", [&] { opt_OpenCross_Click(i); });
+        });
+    }
+    for (int i = 0; i < 6; ++i) {
+        connect(txt_Linkout[i], &QLineEdit::textChanged, this, [this, i] {
+            Run_Handler("frm_Inputnew.txt_Linkout", [&] { txt_Linkout_Change(i); });
+        });
+        txt_Linkout[i]->installEventFilter(this);
+        txt_Linkout2[i]->installEventFilter(this);
+    }
+}
+
+bool frm_Inputnew::eventFilter(QObject* watched, QEvent* event) {
+    int link = -1, run = -1;
+    for (int i = 0; i < 6; ++i) {
+        if (watched == txt_Linkout[i]) link = i;
+        if (watched == txt_Linkout2[i]) run = i;
+    }
+    if (link < 0 && run < 0) return Legacy_Form::eventFilter(watched, event);
+    auto* box = static_cast<QLineEdit*>(watched);
+
+    auto leave = [&] {
+        if (in_box_handler_) return;
+        in_box_handler_ = true;
+        if (link >= 0)
+            Run_Handler("frm_Inputnew.txt_Linkout", [&] { txt_Linkout_LostFocus(link); });
+        else
+            Run_Handler("frm_Inputnew.txt_Linkout2", [&] { txt_Linkout2_LostFocus(run); });
+        in_box_handler_ = false;
+    };
+
+    switch (event->type()) {
+        case QEvent::FocusIn:
+            QTimer::singleShot(0, box, &QLineEdit::selectAll);
+            break;
+        case QEvent::FocusOut: {
+            // A message box or another window taking over is not leaving the box.
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) leave();
+            break;
+        }
+        case QEvent::KeyPress: {
+            auto* key = static_cast<QKeyEvent*>(event);
+            const bool enter = Is_Enter(key);
+            if (enter) leave();
+            if (run >= 0 && !key->text().isEmpty()) {
+                Run_Handler("frm_Inputnew.txt_Linkout2", [&] { txt_Linkout2_KeyPress(run); });
+            }
+            if (enter) return true;
+            break;
+        }
+        default:
+            break;
+    }
+    return Legacy_Form::eventFilter(watched, event);
+}
+
+void frm_Inputnew::reject() {
+    Run_Handler("frm_Inputnew.Cancel", [this] { cmd_Cancel_Click(); });
+}
+
+// ---- procedures ----
+
+void frm_Inputnew::ShowToggle(bool visible) {
+    for (QLabel* label : lbl_Toggle) label->setVisible(visible);
+}
+
+void frm_Inputnew::InputChanged() {
+    StatusFlags.DynamicsDone = kFalse;
+    StatusFlags.BalanceDone = kFalse;
+    cmd_Animate->setEnabled(false);
+    cmd_Step->setEnabled(false);
+    cmd_Done->setEnabled(false);
+    Picture1->Cls();
+}
+
+void frm_Inputnew::TimeStepDone(int16_t& status) {
+    // A box that cannot be read is reported here; the calculation then counts as refused.
+    Trap("frm_Input.TimeStepDone", [&] {
+        auto& r = RunSettings;
+        r.Theta0 = Box_Value(this, "txt_Linkout2", 5);
+        r.Omega2 = Box_Value(this, "txt_Linkout2", 3);
+        r.Alpha2 = Box_Value(this, "txt_Linkout2", 4);
+        if (r.CalcMode == 2) {
+            r.StartTime = Box_Value(this, "txt_Linkout2", 0);
+            r.FinishTime = Box_Value(this, "txt_Linkout2", 1);
+            r.DeltaTime = Box_Value(this, "txt_Linkout2", 2);
+            r.RangeStartText = Str(r.StartTime);
+            r.RangeEndText = Str(r.FinishTime);
+            r.RangeDeltaText = Str(r.DeltaTime);
+        }
+        // One Position runs the same test over the stored times; it solves step 0 only, so a
+        // range that runs backwards does not matter to it.
+        const bool positive = r.DeltaTime > 0;
+        const double count =
+            positive ? Range_Step_Count(r.StartTime, r.FinishTime, r.DeltaTime) : 0;
+        if (!positive || count > kMaxStep || (r.CalcMode == 2 && count < 0)) {
+            MsgBox(kTimeStepsMessage, vbOKOnly);
+            return;
+        }
+        if (r.CalcMode == 2) r.StepCount = static_cast<Single>(count);
+        Ui().SetMousePointer(kPointerHourglass);
+        Calc_Linkage(r.CalcMode, status);
+        if (QWidget* animation = Find_Form("frm_Animate")) Update_Animate_Time(animation);
+        if (status != kStatusAbort) StatusFlags.DataValid = kTrue;
+    });
+}
+
+void frm_Inputnew::AngleStepDone(int16_t& status) {
+    const bool ok = Trap("frm_Input.AngleStepDone", [&] {
+        auto& r = RunSettings;
+        r.StartThetaDeg = Box_Value(this, "txt_Linkout2", 0);
+        r.EndThetaDeg = Box_Value(this, "txt_Linkout2", 1);
+        r.DeltaThetaDeg = Box_Value(this, "txt_Linkout2", 2);
+        r.Omega2 = Box_Value(this, "txt_Linkout2", 3);
+        r.RangeStartText = Str(r.StartThetaDeg);
+        r.RangeEndText = Str(r.EndThetaDeg);
+        r.RangeDeltaText = Str(r.DeltaThetaDeg);
+        r.StartTheta = CSng(r.StartThetaDeg * kDegToRad);
+        r.EndTheta = CSng(r.EndThetaDeg * kDegToRad);
+        r.DeltaTheta = CSng(r.DeltaThetaDeg * kDegToRad);
+        if (r.DeltaTheta == 0) {
+            MsgBox(kZeroStepMessage, vbExclamation);
+            return;
+        }
+        const double count = Range_Step_Count(r.StartTheta, r.EndTheta, r.DeltaTheta);
+        r.Alpha2 = 0;
+        if (count > kMaxStep) {
+            MsgBox(kAngleStepsMessage, vbOKOnly);
+            return;
+        }
+        if (count < 0) {
+            MsgBox(kTooCloseMessage, vbExclamation);
+            return;
+        }
+        r.StepCount = static_cast<Single>(count);
+        Ui().SetMousePointer(kPointerHourglass);
+        Calc_Linkage(3, status);
+        if (QWidget* animation = Find_Form("frm_Animate")) Update_Animate_Angles(animation);
+        if (status != kStatusAbort) StatusFlags.DataValid = kTrue;
+    });
+    if (!ok) hide();
+}
+
+// ---- events ----
+
+void frm_Inputnew::Form_Activate() {
+    Picture1->Cls();
+    cmd_Animate->setEnabled(false);
+    cmd_Done->setEnabled(false);
+    AnimationState.CouplerPathFlag = "Y";
+    AnimationState.CentrodeFlag = "N";
+    for (QLabel* label : lbl_Units)
+        label->setText(QString::fromStdString(UnitSettings.UnitLabels[6]));
+    if (RunSettings.CalcMode == 2) {
+        Update_Animate_Time(this);
+        // The time range stays in rows 0 to 2; only the crank speed joins it.
+        Set_Box_Text(this, "txt_Linkout2", 3, PlainNumber(RunSettings.Omega2));
+    } else {
+        Update_Animate_Angles(this);
+        Show_Angle_Steps(this);
+    }
+    cmd_Calc_Click();
+    // The first Step shows position 5, if the run has one.
+    AnimationState.StepPos = RunSettings.StepCount >= 5 ? 5 : 0;
+    if (RunSettings.CalcMode == 2 || RunSettings.CalcMode == 3) cmd_Animate->setFocus();
+    FileInfo.DesignEdited = kFalse;
+}
+
+void frm_Inputnew::cmd_Calc_Click() {
+    Ui().SetMousePointer(kPointerHourglass);
+    Update_InitialCond(this);
+    Update_Geometry(this);
+    StatusFlags.DataValid = kFalse;
+    int16_t status = 0;
+    if (RunSettings.CalcMode == 1 || RunSettings.CalcMode == 2)
+        TimeStepDone(status);
+    else if (RunSettings.CalcMode == 3)
+        AngleStepDone(status);
+    ShowToggle(LinkageModel.GrashofCode == "N");
+    AnimationState.StepPos = 0;
+    cmd_Step_Click();
+    // The tables are valid only when the engine ran (status set) and was not aborted.
+    const bool valid = status != 0 && status != kStatusAbort;
+    StatusFlags.DataValid = Flag(valid);
+    cmd_Step->setEnabled(true);
+    cmd_Done->setEnabled(true);
+    cmd_Done->setFocus();
+    cmd_Animate->setEnabled(valid && RunSettings.CalcMode != 1);
+    Trap("frm_Inputnew.Calculate", [] { Init_Cognates(); });
+    StatusFlags.DynamicsDone = kFalse;
+    StatusFlags.BalanceDone = kFalse;
+    StatusFlags.ReloadLists = kTrue;
+    read_since_calculation_ = false;
+    Enable_Commands();
+    Ui().SetMousePointer(kPointerDefault);
+}
+
+void frm_Inputnew::cmd_Step_Click() {
+    AnimationState.StepFlag = "Y";
+    Step(*this, AnimationState.StepPos);
+    AnimationState.StepPos += IsTrue(StatusFlags.Synthesized) ? 1 : 5;
+    if (AnimationState.StepPos > RunSettings.StepCount) AnimationState.StepPos = 0;
+    ShowToggle(LinkageModel.GrashofCode == "N");
+}
+
+void frm_Inputnew::opt_Calctype_Click(int index) {
+    auto& r = RunSettings;
+    r.CalcMode = static_cast<int16_t>(index);
+    if (index == 2) {
+        const char* captions[4] = {"Start Time", "End Time", "Delta Time", "Omega Zero"};
+        for (int i = 0; i < 4; ++i) lbl_Initial[i]->setText(QLatin1String(captions[i]));
+        Set_Box_Text(this, "txt_Linkout2", 3, PlainNumber(r.Omega2));
+        Set_Box_Text(this, "txt_Linkout2", 4, PlainNumber(r.Alpha2));
+        Set_Box_Text(this, "txt_Linkout2", 5, PlainNumber(r.Theta0));
+        for (int i = 0; i < 3; ++i) lbl_Unit[i]->setText(QStringLiteral("sec"));
+    } else if (index == 3) {
+        const char* captions[4] = {"Start Theta", "End Theta", "Delta Theta", "Omega2"};
+        for (int i = 0; i < 4; ++i) lbl_Initial[i]->setText(QLatin1String(captions[i]));
+        for (int i = 0; i < 3; ++i) lbl_Unit[i]->setText(QStringLiteral("deg"));
+        if (LinkageModel.GrashofCode != "N") {
+            lbl_Toggle[0]->setText(QString());
+            opt_Calctype[2]->setEnabled(true);
+            r.RangeStartText = PlainNumber(r.StartThetaDeg);
+            r.RangeEndText = PlainNumber(r.EndThetaDeg);
+            r.RangeDeltaText = PlainNumber(r.DeltaThetaDeg);
+        } else {
+            Calc_Toggles();
+        }
+        const Single omega = Box_Value(this, "txt_Linkout2", 3);
+        if (omega < 0) Set_Box_Text(this, "txt_Linkout2", 3, Str(std::fabs(omega)));
+    }
+    Show_Rows_For_Mode(r.CalcMode);
+    if (index == 2)
+        Update_Animate_Time(this);
+    else
+        Update_Animate_Angles(this);
+    StatusFlags.DataValid = kFalse;
+    cmd_Animate->setEnabled(false);
+    cmd_Done->setEnabled(false);
+    Mark_Read();
+}
+
+void frm_Inputnew::Show_Rows_For_Mode(int16_t mode) {
+    auto show_row = [this](int i, bool visible) {
+        lbl_Initial[i]->setVisible(visible);
+        txt_Linkout2[i]->setVisible(visible);
+        lbl_Unit[i]->setVisible(visible);
+    };
+    for (int i = 0; i <= 2; ++i) show_row(i, mode == 2 || mode == 3);
+    show_row(4, mode == 1 || mode == 2);
+}
+
+void frm_Inputnew::opt_OpenCross_Click(int /*index*/) {
+    Update_Geometry(this);
+    Mark_Read();
+    cmd_Step_Click();
+}
+
+void frm_Inputnew::txt_Linkout_Change(int /*index*/) {
+    InputChanged();
+}
+
+void frm_Inputnew::txt_Linkout_LostFocus(int /*index*/) {
+    Update_Geometry(this);
+    Mark_Read();
+    FileInfo.DesignEdited = kTrue;
+}
+
+void frm_Inputnew::txt_Linkout2_LostFocus(int index) {
+    Update_InitialCond(this);
+    Mark_Read();
+    InputChanged();
+    if (RunSettings.CalcMode == 3 && index == 3) {
+        const Single omega = Box_Value(this, "txt_Linkout2", 3);
+        if (omega < 0) {
+            MsgBox(kNegativeOmegaMessage, vbExclamation);
+            Set_Box_Text(this, "txt_Linkout2", 3, Str(std::fabs(omega)));
+        }
+    }
+}
+
+void frm_Inputnew::txt_Linkout2_KeyPress(int /*index*/) {
+    InputChanged();
+}
+
+void frm_Inputnew::cmd_Done_Click() {
+    // The design number stops at the largest 16-bit value instead of wrapping.
+    if (IsTrue(FileInfo.DesignEdited) && FileInfo.DesignNo < INT16_MAX) ++FileInfo.DesignNo;
+    hide();
+    StatusFlags.Synthesized = kFalse;
+    Enable_Commands();
+}
+
+void frm_Inputnew::cmd_Cancel_Click() {
+    hide();
+    // Nothing is undone, but tables calculated for the linkage as it was no longer match
+    // what has been read into the model since.
+    if (read_since_calculation_) {
+        StatusFlags.DataValid = kFalse;
+        StatusFlags.DynamicsDone = kFalse;
+        StatusFlags.BalanceDone = kFalse;
+        read_since_calculation_ = false;
+        Enable_Commands();
+    }
+}
+
+void frm_Inputnew::cmd_Animate_Click() {
+    const bool ok = Trap("frm_Input.Animate", [this] {
+        hide();
+        AnimationState.StepPos = 0;
+        if (auto* animation = Load_Form_As<QDialog>("frm_Animate")) {
+            Center_Form(animation);
+            Show_Modal(animation);
+        }
+    });
+    if (!ok) hide();
+}
+
+}  // namespace korvamo

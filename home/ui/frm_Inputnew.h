@@ -1,0 +1,95 @@
+// The input screen: one linkage (four lengths, the coupler point, the circuit) and one run
+// (calculation mode and its range) are entered, checked and calculated here, and the
+// calculated linkage is drawn in the preview picture. Every activation refills the boxes
+// from the shared records and recalculates, so the screen always opens on a calculated
+// linkage.
+#pragma once
+
+#include <QCheckBox>
+#include <QGroupBox>
+#include <QLabel>
+#include <QLineEdit>
+#include <QPushButton>
+#include <QRadioButton>
+#include <array>
+#include <cstdint>
+
+#include "animation/core/linkage_drawing.h"
+#include "platform/legacy_form.h"
+#include "platform/picture_box_widget.h"
+
+namespace korvamo {
+
+// Makes the input screen loadable by name and connects it to the engine's display (the
+// Grashof panel, toggle label and Time Steps option, the examples' writes into its boxes)
+// and to the drawing (the crank angle of the position drawn).
+void Register_Input_Screen();
+
+class frm_Inputnew : public Legacy_Form, public LinkageScreen {
+    Q_OBJECT
+
+  public:
+    explicit frm_Inputnew(QWidget* parent = nullptr);
+
+    // Link data.
+    QGroupBox* fra_Links;
+    std::array<QLineEdit*, 6> txt_Linkout{};
+    std::array<QLabel*, 5> lbl_Units{};
+    QGroupBox* fra_Circuit;
+    std::array<QRadioButton*, 2> opt_OpenCross{};
+    // Calculation mode (1 to 3) and run rows 0 to 5.
+    QGroupBox* fra_Calctype;
+    std::array<QRadioButton*, 4> opt_Calctype{};
+    QGroupBox* fra_Initial;
+    std::array<QLineEdit*, 6> txt_Linkout2{};
+    std::array<QLabel*, 6> lbl_Initial{};
+    std::array<QLabel*, 6> lbl_Unit{};
+    // Grashof class, toggles and the picture.
+    QLabel* Pnl_Grashof;
+    std::array<QLabel*, 3> lbl_Toggle{};
+    PictureBoxWidget* Picture1;
+    QCheckBox* chk_autoscale;
+    QPushButton *cmd_Calc, *cmd_Step, *cmd_Animate, *cmd_Done, *cmd_Cancel;
+
+    // The screen's procedures.
+    void TimeStepDone(int16_t& status);
+    void AngleStepDone(int16_t& status);
+    void ShowToggle(bool visible);
+    void InputChanged();
+
+    // Handlers.
+    void cmd_Calc_Click();
+    void cmd_Step_Click();
+    void cmd_Done_Click();
+    void cmd_Cancel_Click();
+    void cmd_Animate_Click();
+    void opt_Calctype_Click(int index);
+    void opt_OpenCross_Click(int index);
+    void txt_Linkout_Change(int index);
+    void txt_Linkout_LostFocus(int index);
+    void txt_Linkout2_LostFocus(int index);
+    void txt_Linkout2_KeyPress(int index);
+
+    // LinkageScreen.
+    PictureBox& Picture() override { return *Picture1; }
+    bool AutoscaleChecked() const override { return chk_autoscale->isChecked(); }
+
+  protected:
+    void Form_Activate() override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+    // Closing the window is the same as Cancel.
+    void reject() override;
+
+  private:
+    void Build();
+    void Connect_All();
+    void Show_Rows_For_Mode(int16_t mode);
+    // Boxes were read into the model since the last calculation.
+    void Mark_Read() { read_since_calculation_ = true; }
+
+    bool read_since_calculation_ = false;
+    // A box handler is running: focus moves it causes are not a user leaving a box.
+    bool in_box_handler_ = false;
+};
+
+}  // namespace korvamo
