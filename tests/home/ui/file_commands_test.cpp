@@ -1,0 +1,269 @@
+// The File menu's commands driven as a user would: the dialogs they open, the questions they
+// ask, where Save writes, and what a refused, missing or partly read file leaves behind.
+#include "home/ui/file_commands.h"
+
+#include <gtest/gtest.h>
+
+#include <QLineEdit>
+#include <filesystem>
+#include <fstream>
+#include <sstream>
+#include <string>
+
+#include "foundation/records.h"
+#include "home/ui/frm_HomeScreen.h"
+#include "home/ui/frm_Inputnew.h"
+#include "tests/home/ui/home_fixture.h"
+
+namespace korvamo {
+namespace {
+
+namespace fs = std::filesystem;
+
+std::string Bytes(const std::string& path) {
+    std::ifstream in(path, std::ios::binary);
+    std::ostringstream s;
+    s << in.rdbuf();
+    return s.str();
+}
+
+std::string Data(const std::string& name) { return std::string(KORVAMO_TEST_DATA) + "/" + name; }
+
+class FileCommands : public HomeFixture {
+protected:
+    void SetUp() override {
+        HomeFixture::SetUp();
+        dir_ = std::string(KORVAMO_TEST_OUTPUT) + "/file_commands/" +
+               ::testing::UnitTest::GetInstance()->current_test_info()->name();
+        fs::remove_all(dir_);
+        fs::create_directories(dir_);
+        Home();  // the home screen is loaded, as at run time
+    }
+    std::string Out(const std::string& name) const { return dir_ + "/" + name; }
+    std::vector<std::string> Prompts() const {
+        std::vector<std::string> p;
+        for (const auto& b : ui.boxes) p.push_back(b.prompt);
+        return p;
+    }
+    std::string dir_;
+};
+
+TEST_F(FileCommands, SaveBeforeAnySaveAsksForANameThenWritesThereWithoutADialog) {
+    const std::string path = Out("Model_1.kvx");
+    ui.AnswerFile(path);
+    Home().mnu_Save->trigger();
+    ASSERT_EQ(ui.dialogs.size(), 1u);
+    EXPECT_EQ(ui.dialogs[0].title, "Save the Model");
+    EXPECT_EQ(ui.dialogs[0].filter, "*.kvx");
+    EXPECT_EQ(ui.dialogs[0].file_name, "Model_1.kvx");
+    EXPECT_TRUE(ui.dialogs[0].ask_before_replace);
+    EXPECT_TRUE(fs::exists(path));
+    EXPECT_EQ(StatusFlags.FileSaved, kTrue);
+    EXPECT_EQ(FileInfo.LastFilePath, path);
+    EXPECT_EQ(FileInfo.ModelBaseName, "Model_1");
+
+    ui.boxes.clear();
+    LinkageModel.Link2Length = 2.25f;
+    Home().mnu_Save->trigger();
+    EXPECT_EQ(ui.dialogs.size(), 1u);  // no second dialog
+    EXPECT_EQ(Prompts(), std::vector<std::string>{"File was successfully written to \r" + path});
+    EXPECT_NE(Bytes(path).find("\r\n2.25\r\n"), std::string::npos);
+    EXPECT_EQ(ui.GetMousePointer(), kPointerDefault);
+}
+
+TEST_F(FileCommands, NewAnsweredNoThenCancelLeavesEverythingAsItWas) {
+    StatusFlags.DataValid = kTrue;
+    LinkageModel.Link2Length = 2.75f;
+    FileInfo.ModelBaseName = "Kept";
+    ui.Answer(vbNo);
+    ui.Answer(vbCancel);
+    EXPECT_FALSE(File_New());
+    ASSERT_EQ(ui.boxes.size(), 2u);
+    EXPECT_EQ(ui.boxes[0].prompt, kUnsavedQuestion);
+    EXPECT_EQ(ui.boxes[0].style, vbYesNo);
+    EXPECT_EQ(ui.boxes[1].prompt, kResetConfirmation);
+    EXPECT_EQ(ui.boxes[1].style, vbOKCancel);
+    EXPECT_EQ(LinkageModel.Link2Length, 2.75f);
+    EXPECT_EQ(FileInfo.ModelBaseName, "Kept");
+    EXPECT_EQ(StatusFlags.DataValid, kTrue);
+}
+
+TEST_F(FileCommands, NewAfterASavedCalculationForgetsTheFile) {
+    StatusFlags.DataValid = kTrue;
+    ui.AnswerFile(Out("saved.kvx"));
+    File_SaveAs();
+    ASSERT_EQ(StatusFlags.FileSaved, kTrue);
+    ui.Answer(vbOK);
+    Home().mnu_New->trigger();
+    EXPECT_EQ(StatusFlags.FileSaved, kFalse);
+    EXPECT_EQ(StatusFlags.DataValid, kFalse);
+    EXPECT_EQ(FileInfo.LastFilePath, "");
+    EXPECT_EQ(FileInfo.ModelBaseName, "Model_1");
+    EXPECT_EQ(FileInfo.FigureCaption, "");
+    EXPECT_FALSE(Home().mnu_Save->isEnabled());  // the menus follow the reset
+    // The next Save asks for a name again.
+    ui.AnswerFile(Out("again.kvx"));
+    File_Save();
+    EXPECT_EQ(ui.dialogs.size(), 2u);
+    EXPECT_EQ(ui.dialogs[1].title, "Save the Model");
+}
+
+TEST_F(FileCommands, YesToTheQuestionThenCancellingSaveAsStillGoesOn) {
+    StatusFlags.DataValid = kTrue;
+    ui.Answer(vbYes);  // save first: the dialog is cancelled (no file queued)
+    ui.Answer(vbCancel);
+    File_New();
+    ASSERT_EQ(ui.dialogs.size(), 1u);
+    EXPECT_EQ(ui.dialogs[0].title, "Save the Model");
+    EXPECT_EQ(Prompts(), (std::vector<std::string>{kUnsavedQuestion, kResetConfirmation}));
+
+    ui.boxes.clear();
+    ui.Answer(vbYes);
+    File_Open();  // both dialogs cancelled
+    ASSERT_EQ(ui.dialogs.size(), 3u);
+    EXPECT_EQ(ui.dialogs[2].title, "Open a model");
+    EXPECT_EQ(Prompts(), std::vector<std::string>{kUnsavedQuestion});
+}
+
+TEST_F(FileCommands, OpenReadsTheFileAndShowsItOnTheInputScreen) {
+    const std::string path = Data("old_layout.kvx");
+    ui.AnswerFile(path);
+    std::string angle_box;
+    std::vector<std::string> boxes_at_show;
+    runner.On("frm_Inputnew", [&](QDialog& screen) {
+        boxes_at_show = Prompts();
+        angle_box = screen.findChild<QLineEdit*>("txt_Linkout(5)")->text().toStdString();
+    });
+    Home().mnu_Open->trigger();
+    ASSERT_EQ(ui.dialogs.size(), 1u);
+    EXPECT_EQ(ui.dialogs[0].title, "Open a model");
+    EXPECT_EQ(ui.dialogs[0].filter,
+              "Korvamo Windws (*.kvx)|*.kvx | Korvamo/Tormelan (*.tml)|*.tml| All (*.*)|*.*|");
+    EXPECT_EQ(ui.dialogs[0].filter_index, 1);
+    EXPECT_EQ(ui.dialogs[0].file_name, "*.kvx");
+    EXPECT_EQ(runner.modal, std::vector<std::string>{"frm_Inputnew"});
+    EXPECT_EQ(boxes_at_show, std::vector<std::string>{"File " + path + " successfully read."});
+    EXPECT_EQ(angle_box, "45.00");
+    EXPECT_EQ(FileInfo.LastFilePath, path);
+    EXPECT_EQ(FileInfo.ModelBaseName, "old_layout");
+    EXPECT_EQ(LinkageModel.Link3Length, 6);
+    EXPECT_TRUE(Home().mnu_New->isEnabled());
+    EXPECT_EQ(ui.GetMousePointer(), kPointerDefault);
+}
+
+TEST_F(FileCommands, CancelInTheOpenDialogChangesNothing) {
+    FileInfo.LastFilePath = "/some/model.kvx";
+    File_Open();
+    EXPECT_EQ(ui.dialogs.size(), 1u);
+    EXPECT_TRUE(ui.boxes.empty());
+    EXPECT_TRUE(runner.modal.empty());
+    EXPECT_EQ(FileInfo.LastFilePath, "/some/model.kvx");
+}
+
+TEST_F(FileCommands, ARefusedFileIsNotWhereALaterSaveWrites) {
+    const std::string saved = Out("mine.kvx");
+    ui.AnswerFile(saved);
+    File_SaveAs();
+    const std::string refused = Out("other.kvx");
+    {
+        std::ofstream(refused, std::ios::binary) << "\"Some other program\"\r\n\"1.0\"\r\n";
+    }
+    const std::string refused_bytes = Bytes(refused);
+    ui.AnswerFile(refused);
+    ui.boxes.clear();
+    File_Open();
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_NE(ui.boxes[0].prompt.find("not compatible"), std::string::npos);
+    EXPECT_TRUE(runner.modal.empty());
+    EXPECT_EQ(FileInfo.LastFilePath, saved);
+    EXPECT_EQ(FileInfo.ModelBaseName, "mine");
+    File_Save();
+    EXPECT_EQ(Bytes(refused), refused_bytes);
+}
+
+TEST_F(FileCommands, AMissingFileIsReportedUnderOpenAndForgotten) {
+    FileInfo.LastFilePath = "";
+    ui.AnswerFile(Out("nowhere.kvx"));
+    File_Open();
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_NE(ui.boxes[0].prompt.find("Error  53"), std::string::npos);
+    EXPECT_NE(ui.boxes[0].prompt.find("has occurred in frm_Homescreen.Open"), std::string::npos);
+    EXPECT_EQ(FileInfo.LastFilePath, "");
+    EXPECT_EQ(FileInfo.ModelBaseName, "Model_1");
+    EXPECT_EQ(ui.GetMousePointer(), kPointerDefault);
+}
+
+TEST_F(FileCommands, APartlyReadFileMustBeSavedUnderAChosenName) {
+    ui.AnswerFile(Out("first.kvx"));
+    File_SaveAs();
+    const std::string broken = Data("old_layout_broken.kvx");
+    ui.AnswerFile(broken);
+    File_Open();
+    EXPECT_EQ(runner.modal, std::vector<std::string>{"frm_Inputnew"});
+    EXPECT_EQ(FileInfo.LastFilePath, broken);
+    EXPECT_EQ(StatusFlags.FileSaved, kFalse);
+    const size_t dialogs = ui.dialogs.size();
+    File_Save();  // cancelled: but it asked
+    EXPECT_EQ(ui.dialogs.size(), dialogs + 1);
+}
+
+TEST_F(FileCommands, ExportAfterSaveAsLeavesSaveWritingTheModelFile) {
+    const std::string model = Out("model.kvx");
+    ui.AnswerFile(model);
+    File_SaveAs();
+    const std::string exported = Out("five.vdx");
+    ui.AnswerFile(exported);
+    Home().mnu_vdx->trigger();
+    ASSERT_EQ(ui.dialogs.size(), 2u);
+    EXPECT_EQ(ui.dialogs[1].title, "Export the Model to Vandrel");
+    EXPECT_EQ(ui.dialogs[1].filter, "*.vdx");
+    EXPECT_EQ(ui.dialogs[1].file_name, "model.vdx");
+    EXPECT_TRUE(ui.dialogs[1].ask_before_replace);
+    const std::string export_bytes = Bytes(exported);
+    EXPECT_EQ(export_bytes.substr(0, 21), "\"VANDREL for Windows\"");
+    EXPECT_EQ(FileInfo.ModelBaseName, "five");
+    EXPECT_EQ(FileInfo.LastFilePath, model);
+    EXPECT_EQ(StatusFlags.FileSaved, kTrue);
+
+    LinkageModel.Link4Length = 3.5f;
+    ui.boxes.clear();
+    File_Save();
+    EXPECT_EQ(Prompts(), std::vector<std::string>{"File was successfully written to \r" + model});
+    EXPECT_NE(Bytes(model).find("\r\n3.5\r\n"), std::string::npos);
+    EXPECT_EQ(Bytes(exported), export_bytes);
+}
+
+struct FailedSave {
+    const char* name;
+    bool bad_folder;  // else a text the file cannot hold
+    const char* report;
+};
+
+class SaveAsThatFails : public FileCommands, public ::testing::WithParamInterface<FailedSave> {};
+
+TEST_P(SaveAsThatFails, NeitherMarksTheModelSavedNorMovesIt) {
+    FileInfo.LastFilePath = "";
+    if (GetParam().bad_folder) {
+        ui.AnswerFile(Out("no_such_folder/model.kvx"));
+    } else {
+        FileInfo.UserName = "The \"designer\"";
+        ui.AnswerFile(Out("model.kvx"));
+    }
+    Home().mnu_Saveas->trigger();
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_NE(ui.boxes[0].prompt.find(GetParam().report), std::string::npos);
+    EXPECT_EQ(StatusFlags.FileSaved, kFalse);
+    EXPECT_EQ(FileInfo.LastFilePath, "");
+    EXPECT_EQ(FileInfo.ModelBaseName, "Model_1");
+    EXPECT_EQ(std::distance(fs::directory_iterator(dir_), fs::directory_iterator()), 0);
+    EXPECT_EQ(ui.GetMousePointer(), kPointerDefault);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, SaveAsThatFails,
+    ::testing::Values(FailedSave{"MissingFolder", true, "has occurred in frm_Homescreen.SaveAs.kvx"},
+                      FailedSave{"QuoteInAText", false, "user name holds a double quote"}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+}  // namespace
+}  // namespace korvamo
