@@ -22,7 +22,9 @@ constexpr int kErrTooManyFiles = 67;
 constexpr int kErrAccess = 75;
 constexpr int kErrPathNotFound = 76;
 
-bool IsBlank(int c) { return c == ' ' || c == '\t'; }
+bool IsBlank(int c) {
+    return c == ' ' || c == '\t';
+}
 
 // The whole text is one number: sign, digits with at most one point, an optional exponent
 // (E or D). Returns false for anything else.
@@ -196,11 +198,17 @@ void SeqFileWriter::WriteText(std::string_view text) {
     WriteLine(line);
 }
 
-void SeqFileWriter::WriteInt(int64_t value) { WriteLine(std::to_string(value)); }
+void SeqFileWriter::WriteInt(int64_t value) {
+    WriteLine(std::to_string(value));
+}
 
-void SeqFileWriter::WriteSingle(Single value) { WriteLine(SeqSingleText(value)); }
+void SeqFileWriter::WriteSingle(Single value) {
+    WriteLine(SeqSingleText(value));
+}
 
-void SeqFileWriter::WriteBool(int16_t flag) { WriteLine(flag ? "#TRUE#" : "#FALSE#"); }
+void SeqFileWriter::WriteBool(int16_t flag) {
+    WriteLine(flag ? "#TRUE#" : "#FALSE#");
+}
 
 void SeqFileWriter::Commit() {
     if (!file_ || committed_) Raise(kErrDeviceIO);
@@ -254,7 +262,9 @@ int SeqFileReader::Get() {
     return c;
 }
 
-bool SeqFileReader::Eof() { return Peek() == EOF; }
+bool SeqFileReader::Eof() {
+    return Peek() == EOF;
+}
 
 bool SeqFileReader::AtEndOfData() {
     for (;;) {
@@ -291,7 +301,9 @@ SeqFileReader::Field SeqFileReader::InputField() {
     return field;
 }
 
-std::string SeqFileReader::InputText() { return InputField().text; }
+std::string SeqFileReader::InputText() {
+    return InputField().text;
+}
 
 double SeqFileReader::InputNumber() {
     Field field = InputField();
@@ -304,10 +316,16 @@ double SeqFileReader::InputNumber() {
     return value;
 }
 
-Single SeqFileReader::InputSingle() { return CSng(InputNumber()); }
+Single SeqFileReader::InputSingle() {
+    return CSng(InputNumber());
+}
 
-int16_t SeqFileReader::InputInt16() { return CInt(InputNumber()); }
+int16_t SeqFileReader::InputInt16() {
+    return CInt(InputNumber());
+}
 
-int16_t SeqFileReader::InputBool() { return InputNumber() != 0 ? kTrue : kFalse; }
+int16_t SeqFileReader::InputBool() {
+    return InputNumber() != 0 ? kTrue : kFalse;
+}
 
 }  // namespace korvamo

@@ -30,7 +30,7 @@ bool SeqTextWritable(std::string_view text);
 RuntimeError FileError(int os_error, bool for_writing);
 
 class SeqFileWriter {
-public:
+  public:
     // Creates the temporary file beside path; raises the mapped error when it cannot.
     explicit SeqFileWriter(std::string path);
     // A writer that was not committed removes its temporary file: the target stays as it was.
@@ -51,7 +51,7 @@ public:
     const std::string& Path() const { return path_; }
     int LinesWritten() const { return lines_; }
 
-private:
+  private:
     void WriteLine(std::string_view text);
     void Discard();
 
@@ -63,7 +63,7 @@ private:
 };
 
 class SeqFileReader {
-public:
+  public:
     // Longest field kept; a longer one raises 14 (a model file holds short values only,
     // and a file of other content must not be read into memory whole).
     static constexpr size_t kMaxField = 65536;
@@ -88,7 +88,7 @@ public:
     // #TRUE# / #FALSE#, or a number (not 0 is True).
     int16_t InputBool();
 
-private:
+  private:
     struct Field {
         std::string text;
         bool quoted = false;

@@ -105,6 +105,8 @@ void Switch_Cognate(int16_t k) {
     StatusFlags.Synthesized = kFalse;
 }
 
-void Install_Cognate_Startup() { StartupSteps.Init_Cognates = &Init_Cognates; }
+void Install_Cognate_Startup() {
+    StartupSteps.Init_Cognates = &Init_Cognates;
+}
 
 }  // namespace korvamo

@@ -85,44 +85,44 @@ std::vector<Item> Version6_Items() {
                    SingleItem{&L.Link4Length}, SingleItem{&L.Link1Length},
                    SingleItem{&L.CouplerDist}, SingleItem{&L.CouplerAngleDeg}});
     Append(items, {SingleItem{&S.SynthP21x}, SingleItem{&S.SynthP21y}, SingleItem{&S.SynthP31x},
-                   SingleItem{&S.SynthP31y}, SingleItem{&S.SynthAlpha2},
-                   SingleItem{&S.SynthAlpha3}, SingleItem{&S.SynthBeta2},
-                   SingleItem{&S.SynthBeta3}, SingleItem{&S.SynthGamma2},
+                   SingleItem{&S.SynthP31y}, SingleItem{&S.SynthAlpha2}, SingleItem{&S.SynthAlpha3},
+                   SingleItem{&S.SynthBeta2}, SingleItem{&S.SynthBeta3}, SingleItem{&S.SynthGamma2},
                    SingleItem{&S.SynthGamma3}, SingleItem{&S.SynthO2x}, SingleItem{&S.SynthO2y},
                    SingleItem{&S.SynthO4x}, SingleItem{&S.SynthO4y}, SingleItem{&S.SynthTheta},
-                   SingleItem{&S.OldEndAngle}, SingleItem{&S.SynthPhi},
-                   SingleItem{&S.SynthSigma}, SingleItem{&S.SynthXi}});
+                   SingleItem{&S.OldEndAngle}, SingleItem{&S.SynthPhi}, SingleItem{&S.SynthSigma},
+                   SingleItem{&S.SynthXi}});
     items.push_back(BoolItem{&StatusFlags.Synthesized});
     Append(items, Run_Items());
     Append(items, {IntItem{&L.Circuit}, IntItem{&R.CalcMode}, IntItem{&UnitSettings.UnitSystem}});
     Append(items, Animation_Items());
-    Append(items, {SingleItem{&S.SynthP1x}, SingleItem{&S.SynthP1y}, SkipItem{}, SkipItem{},
-                   SkipItem{}, IntItem{&PrintSettings.PrintStep},
-                   TextItem{&F.FigureCaption, "model title"},
-                   TextItem{&L.GrashofCode, "Grashof code"}});
+    Append(items,
+           {SingleItem{&S.SynthP1x}, SingleItem{&S.SynthP1y}, SkipItem{}, SkipItem{}, SkipItem{},
+            IntItem{&PrintSettings.PrintStep}, TextItem{&F.FigureCaption, "model title"},
+            TextItem{&L.GrashofCode, "Grashof code"}});
     for (int link = 2; link <= 4; ++link) {
         items.push_back(SingleItem{&M.CGLocation[0][link]});
         items.push_back(SingleItem{&M.CGLocation[1][link]});
     }
     for (int link = 2; link <= 4; ++link) items.push_back(SingleItem{&M.LinkMass[link]});
     for (int link = 2; link <= 4; ++link) items.push_back(SingleItem{&M.LinkInertia[link]});
-    Append(items, {SingleItem{&M.ForceMag[3]}, SingleItem{&M.ForceAng[3]},
-                   SingleItem{&M.ForcePointDist3}, SingleItem{&M.ForcePointAng3},
-                   SingleItem{&M.ExtTorque[3]}, SingleItem{&M.Friction3},
-                   SingleItem{&M.ForceMag[4]}, SingleItem{&M.ForceAng[4]},
-                   SingleItem{&M.ForcePointDist4}, SingleItem{&M.ForcePointAng4},
-                   SingleItem{&M.ExtTorque[4]}});
+    Append(items,
+           {SingleItem{&M.ForceMag[3]}, SingleItem{&M.ForceAng[3]}, SingleItem{&M.ForcePointDist3},
+            SingleItem{&M.ForcePointAng3}, SingleItem{&M.ExtTorque[3]}, SingleItem{&M.Friction3},
+            SingleItem{&M.ForceMag[4]}, SingleItem{&M.ForceAng[4]}, SingleItem{&M.ForcePointDist4},
+            SingleItem{&M.ForcePointAng4}, SingleItem{&M.ExtTorque[4]}});
     return items;
 }
 
-std::vector<Item> Skips(int n) { return std::vector<Item>(static_cast<size_t>(n), SkipItem{}); }
+std::vector<Item> Skips(int n) {
+    return std::vector<Item>(static_cast<size_t>(n), SkipItem{});
+}
 
 // Items 1 to 11 of both older layouts: identity, link lengths, coupler angle in radians.
 std::vector<Item> Old_Head_Items() {
     std::vector<Item> items = Identity_Items();
-    Append(items, {SingleItem{&L.Link2Length}, SingleItem{&L.Link3Length},
-                   SingleItem{&L.Link4Length}, SingleItem{&L.Link1Length},
-                   SingleItem{&L.CouplerDist}, SingleItem{&L.CouplerAngle}});
+    Append(items,
+           {SingleItem{&L.Link2Length}, SingleItem{&L.Link3Length}, SingleItem{&L.Link4Length},
+            SingleItem{&L.Link1Length}, SingleItem{&L.CouplerDist}, SingleItem{&L.CouplerAngle}});
     return items;
 }
 
@@ -142,9 +142,8 @@ std::vector<Item> Old_Tail_Items() {
 std::vector<Item> Oldfile_Items() {
     std::vector<Item> items = Old_Head_Items();
     Append(items, {SingleItem{&S.SynthP21x}, SingleItem{&S.SynthP21y}, SingleItem{&S.SynthP31x},
-                   SingleItem{&S.SynthP31y}, SingleItem{&S.SynthAlpha2},
-                   SingleItem{&S.SynthAlpha3}, SingleItem{&S.SynthBeta2},
-                   SingleItem{&S.SynthBeta3}, SingleItem{&S.SynthGamma2},
+                   SingleItem{&S.SynthP31y}, SingleItem{&S.SynthAlpha2}, SingleItem{&S.SynthAlpha3},
+                   SingleItem{&S.SynthBeta2}, SingleItem{&S.SynthBeta3}, SingleItem{&S.SynthGamma2},
                    SingleItem{&S.SynthGamma3}, SingleItem{&S.SynthO2x}, SingleItem{&S.SynthO2y},
                    SingleItem{&S.SynthO4x}, SingleItem{&S.SynthO4y}, SingleItem{&S.OldStartAngle},
                    SingleItem{&S.OldEndAngle}, SingleItem{&S.SynthPhi}});
@@ -166,11 +165,11 @@ std::vector<Item> Tormelan_Items() {
     }
     for (int link = 2; link <= 4; ++link) items.push_back(SingleItem{&M.LinkMass[link]});
     for (int link = 2; link <= 4; ++link) items.push_back(SingleItem{&M.LinkInertia[link]});
-    Append(items, {SingleItem{&M.ForceMag[3]}, SingleItem{&M.ForceAng[3]},
-                   SingleItem{&M.ForcePointDist3}, SingleItem{&M.ForcePointAng3},
-                   SingleItem{&M.ExtTorque[3]}, SingleItem{&M.ForceMag[4]},
-                   SingleItem{&M.ForceAng[4]}, SingleItem{&M.ForcePointDist4},
-                   SingleItem{&M.ForcePointAng4}, SingleItem{&M.ExtTorque[4]}});
+    Append(items,
+           {SingleItem{&M.ForceMag[3]}, SingleItem{&M.ForceAng[3]}, SingleItem{&M.ForcePointDist3},
+            SingleItem{&M.ForcePointAng3}, SingleItem{&M.ExtTorque[3]}, SingleItem{&M.ForceMag[4]},
+            SingleItem{&M.ForceAng[4]}, SingleItem{&M.ForcePointDist4},
+            SingleItem{&M.ForcePointAng4}, SingleItem{&M.ExtTorque[4]}});
     Append(items, Old_Run_Items());
     Append(items, Skips(15));
     Append(items, Animation_Items());
@@ -271,7 +270,8 @@ bool Writefile(SeqFileWriter& out) {
     // The line form has no escape for a double quote, and a line break would split a value:
     // such a text is refused before the file is touched.
     for (const Item& item : items) {
-        if (const auto* text = std::get_if<TextItem>(&item); text && !SeqTextWritable(*text->field)) {
+        if (const auto* text = std::get_if<TextItem>(&item);
+            text && !SeqTextWritable(*text->field)) {
             MsgBox(std::string("The model cannot be saved: its ") + text->what +
                        " holds a double quote or a line break, which a model file cannot hold." +
                        kCR + "Please change it and save again.",
@@ -358,9 +358,8 @@ ReadResult Readfile(SeqFileReader& in, ModelFileScreens* screens) {
 
         if (r.CalcMode == 2) {
             if (r.DeltaTime > 0)
-                r.StepCount = CSng(Int((static_cast<double>(r.FinishTime) - r.StartTime) /
-                                           r.DeltaTime +
-                                       0.5));
+                r.StepCount = CSng(
+                    Int((static_cast<double>(r.FinishTime) - r.StartTime) / r.DeltaTime + 0.5));
         } else if (r.CalcMode == 3) {
             if (std::fabs(r.EndTheta - r.StartTheta) > CSng(0.98 * r.DeltaTheta)) {
                 if (r.DeltaTheta == 0) Raise(kErrDivisionByZero);

@@ -12,7 +12,7 @@ namespace korvamo {
 // the home screen's buttons, and showing the input screen. The core reader calls these at
 // their steps; the file commands supply the real screens, and without them nothing is shown.
 class ModelFileScreens {
-public:
+  public:
     virtual ~ModelFileScreens() = default;
     // Link and run boxes of the input screen, then its calculation-mode option CalcMode
     // (a change of option runs the mode switch as a click would).

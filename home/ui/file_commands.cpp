@@ -4,6 +4,7 @@
 #include <QLineEdit>
 #include <string>
 
+#include "engine/dynamics_records.h"
 #include "engine/kinematics.h"
 #include "foundation/error_reporter.h"
 #include "foundation/legacy_number.h"
@@ -18,7 +19,6 @@
 #include "home/ui/frm_HomeScreen.h"
 #include "home/ui/frm_Inputnew.h"
 #include "home/ui/input_procedures.h"
-#include "engine/dynamics_records.h"
 #include "platform/form_registry.h"
 #include "platform/forms.h"
 
@@ -33,11 +33,13 @@ const char* const kOpenFilter =
 
 namespace {
 
-frm_Inputnew* Input_Screen() { return Load_Form_As<frm_Inputnew>("frm_Inputnew"); }
+frm_Inputnew* Input_Screen() {
+    return Load_Form_As<frm_Inputnew>("frm_Inputnew");
+}
 
 // The input, dynamics and home screens as a model file is read.
 class ReadScreens : public ModelFileScreens {
-public:
+  public:
     void Fill_Input_Screen() override {
         frm_Inputnew* input = Input_Screen();
         if (!input) return;

@@ -69,8 +69,8 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"Third", 1.0f / 3, "0.33333334"},
                       NumberCase{"DegToRad", 0.017453292f, "0.017453292"},
                       NumberCase{"SevenDigitsWhole", 1234567, "1234567"},
-                      NumberCase{"Large", 2.5e7f, "2.5E+07"}, NumberCase{"Huge", 3.4e38f, "3.4E+38"},
-                      NumberCase{"Small", 1e-5f, "1E-05"},
+                      NumberCase{"Large", 2.5e7f, "2.5E+07"},
+                      NumberCase{"Huge", 3.4e38f, "3.4E+38"}, NumberCase{"Small", 1e-5f, "1E-05"},
                       NumberCase{"TenThousandth", 1e-4f, "0.0001"},
                       NumberCase{"Subnormal", 1e-45f, "1E-45"}),
     [](const auto& info) { return std::string(info.param.name); });
@@ -148,15 +148,13 @@ TEST_P(NumberFields, AreRefusedWithTheirError) {
     EXPECT_EQ(ErrorOf([&] { in.InputInt16(); }), GetParam().error);
 }
 
-INSTANTIATE_TEST_SUITE_P(Cases, NumberFields,
-                         ::testing::Values(BadNumber{"Letters", "abc", 13},
-                                           BadNumber{"TrailingLetters", "12abc", 13},
-                                           BadNumber{"QuotedText", "\"Open\"", 13},
-                                           BadNumber{"BareExponent", "1E", 13},
-                                           BadNumber{"TwoPoints", "1.2.3", 13},
-                                           BadNumber{"Beyond16Bits", "40000", 6},
-                                           BadNumber{"BeyondDouble", "1E999", 6}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Cases, NumberFields,
+    ::testing::Values(BadNumber{"Letters", "abc", 13}, BadNumber{"TrailingLetters", "12abc", 13},
+                      BadNumber{"QuotedText", "\"Open\"", 13}, BadNumber{"BareExponent", "1E", 13},
+                      BadNumber{"TwoPoints", "1.2.3", 13}, BadNumber{"Beyond16Bits", "40000", 6},
+                      BadNumber{"BeyondDouble", "1E999", 6}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST(SeqFile, IntegersRoundHalvesToEvenAndSinglesOverflow) {
     std::string path = OutDir() + "/int.txt";

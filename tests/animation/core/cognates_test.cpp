@@ -46,7 +46,7 @@ void ExpectColumn(const CognateMatrix& m, int k, std::vector<double> expected) {
 }
 
 class Cognates : public ::testing::Test {
-protected:
+  protected:
     testing::ScriptedUi ui;
 };
 
@@ -90,10 +90,10 @@ TEST_F(Cognates, AZeroCouplerSkipsTheQuotientsAndRefusesNothing) {
     SetLinkage(5, 2, 0, 3, 1.5, 40);
     Init_Cognates();
     const auto& raw = CognateData.CognateRaw;
-    EXPECT_EQ(raw[2][2], 0);  // u
-    EXPECT_EQ(raw[3][2], 0);  // v
+    EXPECT_EQ(raw[2][2], 0);            // u
+    EXPECT_EQ(raw[3][2], 0);            // v
     EXPECT_NEAR(raw[2][3], 1.5, 1e-6);  // q = p
-    EXPECT_EQ(raw[3][3], 0);  // r
+    EXPECT_EQ(raw[3][3], 0);            // r
     EXPECT_TRUE(ui.boxes.empty());
 }
 
@@ -196,7 +196,7 @@ struct CurveCase {
 };
 
 class SameCouplerCurve : public ::testing::TestWithParam<CurveCase> {
-protected:
+  protected:
     testing::ScriptedUi ui;
 };
 
@@ -283,15 +283,14 @@ TEST_P(SameCouplerCurve, EveryCognateTracesTheCurveOfTheEnteredLinkage) {
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SameCouplerCurve,
-    ::testing::Values(CurveCase{"WorkedExample", 6, 2, 3, 5.5, 2, 30},
-                      CurveCase{"DefaultLinkage", 5.5, 2, 6, 3, 3, 46},
-                      CurveCase{"NegativeAngle", 5.5, 2, 6, 3, 3, -46},
-                      CurveCase{"FarCouplerPoint", 6, 2, 3, 5.5, 4, 70},
-                      CurveCase{"LongCrank", 4, 3, 2, 3.5, 1.5, 40},
-                      CurveCase{"NonGrashof", 5, 1, 4, 3, 6, -20}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SameCouplerCurve,
+                         ::testing::Values(CurveCase{"WorkedExample", 6, 2, 3, 5.5, 2, 30},
+                                           CurveCase{"DefaultLinkage", 5.5, 2, 6, 3, 3, 46},
+                                           CurveCase{"NegativeAngle", 5.5, 2, 6, 3, 3, -46},
+                                           CurveCase{"FarCouplerPoint", 6, 2, 3, 5.5, 4, 70},
+                                           CurveCase{"LongCrank", 4, 3, 2, 3.5, 1.5, 40},
+                                           CurveCase{"NonGrashof", 5, 1, 4, 3, 6, -20}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace korvamo

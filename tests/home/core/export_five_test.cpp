@@ -20,7 +20,7 @@ namespace korvamo::testing {
 namespace {
 
 class ExportFive : public ModelFileTest {
-protected:
+  protected:
     void SetUp() override {
         ModelFileTest::SetUp();
         int16_t status = 0;
@@ -35,13 +35,16 @@ protected:
             SeqFileWriter out(path);
             EXPECT_TRUE(Write_Five(out));
         }
-        EXPECT_EQ(Prompts(), std::vector<std::string>{"File was successfully written to \r" + path});
+        EXPECT_EQ(Prompts(),
+                  std::vector<std::string>{"File was successfully written to \r" + path});
         ui.boxes.clear();
         return Lines(ReadBytes(path));
     }
 };
 
-double Number(const std::string& line) { return std::strtod(line.c_str(), nullptr); }
+double Number(const std::string& line) {
+    return std::strtod(line.c_str(), nullptr);
+}
 
 TEST_F(ExportFive, TheDefaultModelExports68LinesEndingIn28Zeros) {
     auto lines = Export();
@@ -76,10 +79,9 @@ TEST_F(ExportFive, BPAndThePhaseComeFromTheCouplerTriangleAndStepZero) {
     EXPECT_NEAR(Number(lines[11]), bp, 1e-5);
     // The angle at B of the coupler triangle, opposite the coupler-point distance.
     const double beta = std::asin(q * std::sin(delta) / bp);
-    const double phase = KinematicTables.LinkAngle[0][0] -
-                         FNRound(static_cast<float>(KinematicTables.LinkAngle[1][0] +
-                                                    beta * 57.29577950560105),
-                                 2);
+    const double phase =
+        KinematicTables.LinkAngle[0][0] -
+        FNRound(static_cast<float>(KinematicTables.LinkAngle[1][0] + beta * 57.29577950560105), 2);
     EXPECT_NEAR(Number(lines[15]), phase, 1e-4);
 }
 

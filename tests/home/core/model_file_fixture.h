@@ -51,7 +51,7 @@ inline std::string DataFile(const std::string& name) {
 }
 
 class ModelFileTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override {
         Install_Startup_Steps();
         Initialize();

@@ -26,7 +26,7 @@ bool HasBoxContaining(const std::vector<std::string>& prompts, const std::string
 
 // Records what the reader asks of the screens, and in which order.
 class ScreensSpy : public ModelFileScreens {
-public:
+  public:
     explicit ScreensSpy(ScriptedUi& ui) : ui_(ui) {}
     void Fill_Input_Screen() override { Note("input"); }
     void Fill_Dynamics_Screen() override { Note("dynamics"); }
@@ -37,7 +37,7 @@ public:
     std::vector<int16_t> loading;  // FileLoading at each call
     std::vector<size_t> boxes;     // boxes shown before each call
 
-private:
+  private:
     void Note(const char* what) {
         calls.push_back(what);
         loading.push_back(StatusFlags.FileLoading);
@@ -53,8 +53,12 @@ struct ItemCase {
     std::function<std::string()> field;
 };
 
-std::string S(Single x) { return SeqSingleText(x); }
-std::string I(int16_t x) { return std::to_string(x); }
+std::string S(Single x) {
+    return SeqSingleText(x);
+}
+std::string I(int16_t x) {
+    return std::to_string(x);
+}
 
 std::vector<ItemCase> CurrentItems() {
     auto& l = LinkageModel;
@@ -64,44 +68,80 @@ std::vector<ItemCase> CurrentItems() {
     auto& m = MassProperties;
     auto& a = AnimationState;
     return {
-        {1, [&] { return f.ModelBaseName; }},   {2, [&] { return f.UserName; }},
-        {3, [&] { return I(f.DesignNo); }},     {4, [&] { return f.StartupDate; }},
-        {5, [&] { return f.StartupTime; }},     {6, [&] { return S(l.Link2Length); }},
-        {7, [&] { return S(l.Link3Length); }},  {8, [&] { return S(l.Link4Length); }},
-        {9, [&] { return S(l.Link1Length); }},  {10, [&] { return S(l.CouplerDist); }},
-        {11, [&] { return S(l.CouplerAngleDeg); }}, {12, [&] { return S(s.SynthP21x); }},
-        {13, [&] { return S(s.SynthP21y); }},   {14, [&] { return S(s.SynthP31x); }},
-        {15, [&] { return S(s.SynthP31y); }},   {16, [&] { return S(s.SynthAlpha2); }},
-        {17, [&] { return S(s.SynthAlpha3); }}, {18, [&] { return S(s.SynthBeta2); }},
-        {19, [&] { return S(s.SynthBeta3); }},  {20, [&] { return S(s.SynthGamma2); }},
-        {21, [&] { return S(s.SynthGamma3); }}, {22, [&] { return S(s.SynthO2x); }},
-        {23, [&] { return S(s.SynthO2y); }},    {24, [&] { return S(s.SynthO4x); }},
-        {25, [&] { return S(s.SynthO4y); }},    {26, [&] { return S(s.SynthTheta); }},
-        {27, [&] { return S(s.OldEndAngle); }}, {28, [&] { return S(s.SynthPhi); }},
-        {29, [&] { return S(s.SynthSigma); }},  {30, [&] { return S(s.SynthXi); }},
+        {1, [&] { return f.ModelBaseName; }},
+        {2, [&] { return f.UserName; }},
+        {3, [&] { return I(f.DesignNo); }},
+        {4, [&] { return f.StartupDate; }},
+        {5, [&] { return f.StartupTime; }},
+        {6, [&] { return S(l.Link2Length); }},
+        {7, [&] { return S(l.Link3Length); }},
+        {8, [&] { return S(l.Link4Length); }},
+        {9, [&] { return S(l.Link1Length); }},
+        {10, [&] { return S(l.CouplerDist); }},
+        {11, [&] { return S(l.CouplerAngleDeg); }},
+        {12, [&] { return S(s.SynthP21x); }},
+        {13, [&] { return S(s.SynthP21y); }},
+        {14, [&] { return S(s.SynthP31x); }},
+        {15, [&] { return S(s.SynthP31y); }},
+        {16, [&] { return S(s.SynthAlpha2); }},
+        {17, [&] { return S(s.SynthAlpha3); }},
+        {18, [&] { return S(s.SynthBeta2); }},
+        {19, [&] { return S(s.SynthBeta3); }},
+        {20, [&] { return S(s.SynthGamma2); }},
+        {21, [&] { return S(s.SynthGamma3); }},
+        {22, [&] { return S(s.SynthO2x); }},
+        {23, [&] { return S(s.SynthO2y); }},
+        {24, [&] { return S(s.SynthO4x); }},
+        {25, [&] { return S(s.SynthO4y); }},
+        {26, [&] { return S(s.SynthTheta); }},
+        {27, [&] { return S(s.OldEndAngle); }},
+        {28, [&] { return S(s.SynthPhi); }},
+        {29, [&] { return S(s.SynthSigma); }},
+        {30, [&] { return S(s.SynthXi); }},
         {31, [&] { return std::string(StatusFlags.Synthesized ? "#TRUE#" : "#FALSE#"); }},
-        {32, [&] { return S(r.StartTime); }},   {33, [&] { return S(r.FinishTime); }},
-        {34, [&] { return S(r.DeltaTime); }},   {35, [&] { return S(r.Theta0); }},
-        {36, [&] { return S(r.Omega2); }},      {37, [&] { return S(r.Alpha2); }},
-        {38, [&] { return r.RangeStartText; }}, {39, [&] { return r.RangeEndText; }},
-        {40, [&] { return r.RangeDeltaText; }}, {41, [&] { return I(l.Circuit); }},
-        {42, [&] { return I(r.CalcMode); }},    {43, [&] { return I(UnitSettings.UnitSystem); }},
-        {44, [&] { return a.TraceFlag; }},      {45, [&] { return a.StepFlag; }},
-        {46, [&] { return a.LinksHidden; }},    {47, [&] { return a.CentrodeFlag; }},
-        {48, [&] { return S(s.SynthP1x); }},    {49, [&] { return S(s.SynthP1y); }},
+        {32, [&] { return S(r.StartTime); }},
+        {33, [&] { return S(r.FinishTime); }},
+        {34, [&] { return S(r.DeltaTime); }},
+        {35, [&] { return S(r.Theta0); }},
+        {36, [&] { return S(r.Omega2); }},
+        {37, [&] { return S(r.Alpha2); }},
+        {38, [&] { return r.RangeStartText; }},
+        {39, [&] { return r.RangeEndText; }},
+        {40, [&] { return r.RangeDeltaText; }},
+        {41, [&] { return I(l.Circuit); }},
+        {42, [&] { return I(r.CalcMode); }},
+        {43, [&] { return I(UnitSettings.UnitSystem); }},
+        {44, [&] { return a.TraceFlag; }},
+        {45, [&] { return a.StepFlag; }},
+        {46, [&] { return a.LinksHidden; }},
+        {47, [&] { return a.CentrodeFlag; }},
+        {48, [&] { return S(s.SynthP1x); }},
+        {49, [&] { return S(s.SynthP1y); }},
         {53, [&] { return I(PrintSettings.PrintStep); }},
-        {54, [&] { return f.FigureCaption; }},  {55, [&] { return l.GrashofCode; }},
-        {56, [&] { return S(m.CGLocation[0][2]); }}, {57, [&] { return S(m.CGLocation[1][2]); }},
-        {58, [&] { return S(m.CGLocation[0][3]); }}, {59, [&] { return S(m.CGLocation[1][3]); }},
-        {60, [&] { return S(m.CGLocation[0][4]); }}, {61, [&] { return S(m.CGLocation[1][4]); }},
-        {62, [&] { return S(m.LinkMass[2]); }},     {63, [&] { return S(m.LinkMass[3]); }},
-        {64, [&] { return S(m.LinkMass[4]); }},     {65, [&] { return S(m.LinkInertia[2]); }},
-        {66, [&] { return S(m.LinkInertia[3]); }},  {67, [&] { return S(m.LinkInertia[4]); }},
-        {68, [&] { return S(m.ForceMag[3]); }},     {69, [&] { return S(m.ForceAng[3]); }},
-        {70, [&] { return S(m.ForcePointDist3); }}, {71, [&] { return S(m.ForcePointAng3); }},
-        {72, [&] { return S(m.ExtTorque[3]); }},    {73, [&] { return S(m.Friction3); }},
-        {74, [&] { return S(m.ForceMag[4]); }},     {75, [&] { return S(m.ForceAng[4]); }},
-        {76, [&] { return S(m.ForcePointDist4); }}, {77, [&] { return S(m.ForcePointAng4); }},
+        {54, [&] { return f.FigureCaption; }},
+        {55, [&] { return l.GrashofCode; }},
+        {56, [&] { return S(m.CGLocation[0][2]); }},
+        {57, [&] { return S(m.CGLocation[1][2]); }},
+        {58, [&] { return S(m.CGLocation[0][3]); }},
+        {59, [&] { return S(m.CGLocation[1][3]); }},
+        {60, [&] { return S(m.CGLocation[0][4]); }},
+        {61, [&] { return S(m.CGLocation[1][4]); }},
+        {62, [&] { return S(m.LinkMass[2]); }},
+        {63, [&] { return S(m.LinkMass[3]); }},
+        {64, [&] { return S(m.LinkMass[4]); }},
+        {65, [&] { return S(m.LinkInertia[2]); }},
+        {66, [&] { return S(m.LinkInertia[3]); }},
+        {67, [&] { return S(m.LinkInertia[4]); }},
+        {68, [&] { return S(m.ForceMag[3]); }},
+        {69, [&] { return S(m.ForceAng[3]); }},
+        {70, [&] { return S(m.ForcePointDist3); }},
+        {71, [&] { return S(m.ForcePointAng3); }},
+        {72, [&] { return S(m.ExtTorque[3]); }},
+        {73, [&] { return S(m.Friction3); }},
+        {74, [&] { return S(m.ForceMag[4]); }},
+        {75, [&] { return S(m.ForceAng[4]); }},
+        {76, [&] { return S(m.ForcePointDist4); }},
+        {77, [&] { return S(m.ForcePointAng4); }},
         {78, [&] { return S(m.ExtTorque[4]); }},
     };
 }
@@ -215,28 +255,30 @@ TEST_P(RefusedFile, GetsTheIncompatibilityMessageAndChangesNothing) {
 
 std::string CurrentWithRelease(const std::string& release) {
     std::string bytes = ReadBytes(DataFile("current_layout.kvx"));
-    return "\"KORVAMO for Windows\"\r\n\"" + release + "\"" + bytes.substr(bytes.find("\r\n\"item"));
+    return "\"KORVAMO for Windows\"\r\n\"" + release + "\"" +
+           bytes.substr(bytes.find("\r\n\"item"));
 }
 
 INSTANTIATE_TEST_SUITE_P(
     Cases, RefusedFile,
-    ::testing::Values(
-        BadFile{"Release50", [] { return CurrentWithRelease("5.0"); }},
-        BadFile{"ReleaseWithBlank", [] { return CurrentWithRelease("6.0 "); }},
-        BadFile{"TitleInOtherCase",
-                [] { return std::string("\"korvamo for windows\"\r\n\"6.0\"\r\n"); }},
-        BadFile{"Empty", [] { return std::string(); }},
-        BadFile{"OnlyLineEnds", [] { return std::string("\r\n\r\n\r\n"); }},
-        BadFile{"Binary",
-                [] {
-                    std::string b;
-                    for (int i = 0; i < 4096; ++i) b += static_cast<char>((i * 37 + 11) % 256);
-                    return b;
-                }},
-        BadFile{"UnclosedQuoteRunsOn",
-                [] { return "\"" + std::string(3 * SeqFileReader::kMaxField, 'K'); }},
-        BadFile{"ExportFile",
-                [] { return std::string("\"VANDREL for Windows\"\r\n\"6.0\"\r\n"); }}),
+    ::testing::Values(BadFile{"Release50", [] { return CurrentWithRelease("5.0"); }},
+                      BadFile{"ReleaseWithBlank", [] { return CurrentWithRelease("6.0 "); }},
+                      BadFile{"TitleInOtherCase",
+                              [] { return std::string("\"korvamo for windows\"\r\n\"6.0\"\r\n"); }},
+                      BadFile{"Empty", [] { return std::string(); }},
+                      BadFile{"OnlyLineEnds", [] { return std::string("\r\n\r\n\r\n"); }},
+                      BadFile{"Binary",
+                              [] {
+                                  std::string b;
+                                  for (int i = 0; i < 4096; ++i)
+                                      b += static_cast<char>((i * 37 + 11) % 256);
+                                  return b;
+                              }},
+                      BadFile{"UnclosedQuoteRunsOn",
+                              [] { return "\"" + std::string(3 * SeqFileReader::kMaxField, 'K'); }},
+                      BadFile{
+                          "ExportFile",
+                          [] { return std::string("\"VANDREL for Windows\"\r\n\"6.0\"\r\n"); }}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ModelFileTest, ACurrentFileThatEndsEarlyIsReportedAndNotTakenOver) {
@@ -277,10 +319,10 @@ TEST_F(ModelFileTest, AnAngleStepsFileWithAZeroStepStopsAtTheStepCount) {
     RunSettings.StepCount = 36;
     std::string before = ModelBytes();
     auto lines = Lines(ReadBytes(DataFile("current_layout.kvx")));
-    lines[39] = "\" 0\"";    // item 38, start
-    lines[40] = "\" 90\"";   // item 39, end
-    lines[41] = "\"0\"";     // item 40, step
-    lines[43] = "3";         // item 42, Angle Steps
+    lines[39] = "\" 0\"";   // item 38, start
+    lines[40] = "\" 90\"";  // item 39, end
+    lines[41] = "\"0\"";    // item 40, step
+    lines[43] = "3";        // item 42, Angle Steps
     std::string bytes;
     for (const auto& l : lines) bytes += l + "\r\n";
     std::string path = Out("zero_step.kvx");

@@ -27,10 +27,12 @@ std::string Bytes(const std::string& path) {
     return s.str();
 }
 
-std::string Data(const std::string& name) { return std::string(KORVAMO_TEST_DATA) + "/" + name; }
+std::string Data(const std::string& name) {
+    return std::string(KORVAMO_TEST_DATA) + "/" + name;
+}
 
 class FileCommands : public HomeFixture {
-protected:
+  protected:
     void SetUp() override {
         HomeFixture::SetUp();
         dir_ = std::string(KORVAMO_TEST_OUTPUT) + "/file_commands/" +
@@ -165,9 +167,7 @@ TEST_F(FileCommands, ARefusedFileIsNotWhereALaterSaveWrites) {
     ui.AnswerFile(saved);
     File_SaveAs();
     const std::string refused = Out("other.kvx");
-    {
-        std::ofstream(refused, std::ios::binary) << "\"Some other program\"\r\n\"1.0\"\r\n";
-    }
+    { std::ofstream(refused, std::ios::binary) << "\"Some other program\"\r\n\"1.0\"\r\n"; }
     const std::string refused_bytes = Bytes(refused);
     ui.AnswerFile(refused);
     ui.boxes.clear();
@@ -259,11 +259,12 @@ TEST_P(SaveAsThatFails, NeitherMarksTheModelSavedNorMovesIt) {
     EXPECT_EQ(ui.GetMousePointer(), kPointerDefault);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Cases, SaveAsThatFails,
-    ::testing::Values(FailedSave{"MissingFolder", true, "has occurred in frm_Homescreen.SaveAs.kvx"},
-                      FailedSave{"QuoteInAText", false, "user name holds a double quote"}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Cases, SaveAsThatFails,
+                         ::testing::Values(FailedSave{"MissingFolder", true,
+                                                      "has occurred in frm_Homescreen.SaveAs.kvx"},
+                                           FailedSave{"QuoteInAText", false,
+                                                      "user name holds a double quote"}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 }  // namespace
 }  // namespace korvamo
