@@ -8,6 +8,7 @@
 #include "foundation/units.h"
 #include "home/core/startup_wiring.h"
 #include "home/ui/captions.h"
+#include "home/ui/frm_Inputnew.h"
 #include "home/ui/home_screens.h"
 #include "platform/form_registry.h"
 #include "platform/forms.h"
@@ -20,6 +21,7 @@ void Main() {
     // the higher layers, before anything runs.
     Install_Qt_Ui_Services();
     Register_Home_Screens();
+    Register_Input_Screen();
     Install_Startup_Steps();
 
     Initialize();

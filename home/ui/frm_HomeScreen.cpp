@@ -14,6 +14,7 @@
 #include "foundation/ui_services.h"
 #include "foundation/units.h"
 #include "home/ui/file_commands.h"
+#include "home/ui/input_procedures.h"
 #include "platform/form_registry.h"
 #include "platform/forms.h"
 #include "platform/safe_connect.h"
@@ -294,10 +295,18 @@ void frm_HomeScreen::mnu_New_Click() {
     // After a reset the menus follow the start-up flags, as on activation.
     if (File_New()) Form_Activate();
 }
-void frm_HomeScreen::mnu_Open_Click() { File_Open(); }
-void frm_HomeScreen::mnu_Save_Click() { File_Save(); }
-void frm_HomeScreen::mnu_Saveas_Click() { File_SaveAs(); }
-void frm_HomeScreen::mnu_vdx_Click() { File_Export(); }
+void frm_HomeScreen::mnu_Open_Click() {
+    File_Open();
+}
+void frm_HomeScreen::mnu_Save_Click() {
+    File_Save();
+}
+void frm_HomeScreen::mnu_Saveas_Click() {
+    File_SaveAs();
+}
+void frm_HomeScreen::mnu_vdx_Click() {
+    File_Export();
+}
 
 void frm_HomeScreen::mnu_pick_Click(int index) {
     for (int i = 1; i <= 5; ++i) mnu_pick[i]->setChecked(i == index);
@@ -307,8 +316,13 @@ void frm_HomeScreen::mnu_pick_Click(int index) {
 }
 
 void frm_HomeScreen::Read_Input_Range() {
-    // The range the example has just written, read back the way the input screen reads its
-    // run boxes: degrees, signed texts, radians, the step count, no crank acceleration.
+    if (QWidget* input = Load_Form("frm_Inputnew")) {
+        Read_Angle_Steps(input);
+        return;
+    }
+    // No input screen in the program: the range the example has just written, read back the
+    // way the input screen reads its run boxes (degrees, signed texts, radians, the step
+    // count, no crank acceleration).
     RunSettings.StartThetaDeg = static_cast<Single>(Val(RunSettings.RangeStartText));
     RunSettings.EndThetaDeg = static_cast<Single>(Val(RunSettings.RangeEndText));
     RunSettings.DeltaThetaDeg = static_cast<Single>(Val(RunSettings.RangeDeltaText));
@@ -318,10 +332,11 @@ void frm_HomeScreen::Read_Input_Range() {
     RunSettings.StartTheta = static_cast<Single>(RunSettings.StartThetaDeg * kDegToRad);
     RunSettings.EndTheta = static_cast<Single>(RunSettings.EndThetaDeg * kDegToRad);
     RunSettings.DeltaTheta = static_cast<Single>(RunSettings.DeltaThetaDeg * kDegToRad);
-    RunSettings.StepCount = static_cast<Single>(
-        Int((static_cast<double>(RunSettings.EndTheta) - RunSettings.StartTheta) /
-                RunSettings.DeltaTheta +
-            0.5));
+    if (RunSettings.DeltaTheta != 0) {
+        const double count =
+            Range_Step_Count(RunSettings.StartTheta, RunSettings.EndTheta, RunSettings.DeltaTheta);
+        if (count >= 0 && count <= 1024) RunSettings.StepCount = static_cast<Single>(count);
+    }
     RunSettings.Alpha2 = 0;
 }
 

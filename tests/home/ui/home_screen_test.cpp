@@ -5,6 +5,7 @@
 
 #include "animation/core/cognates.h"
 #include "engine/synthesis_data.h"
+#include "home/ui/frm_Inputnew.h"
 #include "home/ui/frm_Quit.h"
 #include "tests/home/ui/home_fixture.h"
 
@@ -209,9 +210,11 @@ TEST_F(HomeScreen, CognateSwitchDisablesResultsAtOnceButMenusWaitForActivation) 
     EXPECT_TRUE(h.mnu_Cog[1]->isEnabled());  // until the next activation
 }
 
-TEST_F(HomeScreen, ChebychevExampleCalculatesItsOwnRange) {
+TEST_F(HomeScreen, ChebychevExampleCalculatesItsOwnRangeAndShowsTheInputScreen) {
+    Register_Input_Screen();
     RunSettings.StepCount = 1024;  // whatever the previous model had
     Home().mnu_Cheby->trigger();
+    EXPECT_EQ(runner.modal, std::vector<std::string>{"frm_Inputnew"});
     EXPECT_EQ(RunSettings.StepCount, 53);
     EXPECT_EQ(RunSettings.CalcMode, 3);
     EXPECT_TRUE(IsTrue(StatusFlags.DataValid));
