@@ -7,7 +7,6 @@
 #include <cmath>
 
 #include "engine/centrodes.h"
-#include "foundation/geometry.h"
 #include "foundation/records.h"
 #include "foundation/rounding.h"
 #include "foundation/runtime_error.h"
@@ -31,6 +30,60 @@ inline Single Sng(double x) {
 inline double Div(double num, double den) {
     if (den == 0) Raise(num == 0 ? kErrOverflow : kErrDivisionByZero);
     return num / den;
+}
+
+// K1 to K5 depend on the link lengths only; a run keeps them from one step to the next.
+struct LinkConstants {
+    double a = NAN, b = NAN, c = NAN, d = NAN;
+    Single K1 = 0, K2 = 0, K3 = 0, K4 = 0, K5 = 0;
+};
+
+const LinkConstants& Constants_Of(double a, double b, double c, double d) {
+    static LinkConstants k;
+    if (a == k.a && b == k.b && c == k.c && d == k.d) return k;
+    LinkConstants n;
+    n.K1 = Sng(Div(d, a));
+    n.K2 = Sng(Div(d, c));
+    n.K3 = Sng(Div(a * a - b * b + c * c + d * d, 2 * a * c));
+    n.K4 = Sng(Div(d, b));
+    n.K5 = Sng(Div(c * c - d * d - a * a - b * b, 2 * a * b));
+    n.a = a;
+    n.b = b;
+    n.c = c;
+    n.d = d;
+    k = n;
+    return k;
+}
+
+// Sine and cosine of the coupler-point angle, kept while it stays the same.
+struct AngleTrig {
+    Single angle = NAN;
+    double sin = 0, cos = 1;
+};
+
+const AngleTrig& Trig_Of(Single angle) {
+    static AngleTrig t;
+    if (angle != t.angle) {
+        t.sin = std::sin(static_cast<double>(angle));
+        t.cos = std::cos(static_cast<double>(angle));
+        t.angle = angle;
+    }
+    return t;
+}
+
+// The angle 2 arctan t as a single, with the sine and cosine of that single in double.
+// They come from the half-angle forms 2t / (1 + t^2) and (1 - t^2) / (1 + t^2), which give
+// them at 2 arctan t itself, turned by the rounding e of the single (|e| < 1e-6, so
+// sin e = e and cos e = 1 to double precision): the same values, to the last digit or two,
+// as the sine and cosine of the single, at a fraction of their cost.
+inline void Half_Angle(double t, Single& angle, double& sine, double& cosine) {
+    const double exact = 2 * std::atan(t);
+    angle = Sng(exact);
+    const double q = 1 / (1 + t * t);
+    const double s = 2 * t * q, c = (1 - t * t) * q;
+    const double e = static_cast<double>(angle) - exact;
+    sine = s + c * e;
+    cosine = c - s * e;
 }
 
 inline void CheckStep(int step) {
@@ -126,11 +179,8 @@ void Kinematics_Step(int16_t step, int16_t& status) {
     S.SinTheta2 = s2;
     S.CosTheta2 = c2;
 
-    const Single K1 = Sng(Div(d, a));
-    const Single K2 = Sng(Div(d, c));
-    const Single K3 = Sng(Div(a * a - b * b + c * c + d * d, 2 * a * c));
-    const Single K4 = Sng(Div(d, b));
-    const Single K5 = Sng(Div(c * c - d * d - a * a - b * b, 2 * a * b));
+    const LinkConstants& k = Constants_Of(a, b, c, d);
+    const Single K1 = k.K1, K2 = k.K2, K3 = k.K3, K4 = k.K4, K5 = k.K5;
 
     // Rocker angle from the half-angle quadratic A t^2 + B t + C = 0, t = tan(theta4 / 2).
     const Single A = Sng(c2 - K1 - K2 * c2 + K3);
@@ -139,14 +189,16 @@ void Kinematics_Step(int16_t step, int16_t& status) {
     const Single disc4 = Sng(static_cast<double>(B) * B - 4.0 * A * C);
     if (disc4 < 0) return problem();
     Single theta4;
+    double s4, c4;
     if (parallelogram) {
         theta4 = theta2;
+        s4 = s2;
+        c4 = c2;
     } else {
         if (A == 0) return problem();
-        theta4 = Sng(2 * std::atan((sigma * std::sqrt(static_cast<double>(disc4)) - B) / (2.0 * A)));
+        const double t = (sigma * std::sqrt(static_cast<double>(disc4)) - B) / (2.0 * A);
+        Half_Angle(t, theta4, s4, c4);
     }
-    const double s4 = std::sin(static_cast<double>(theta4));
-    const double c4 = std::cos(static_cast<double>(theta4));
     S.Theta4Current = theta4;
     S.SinTheta4 = s4;
     S.CosTheta4 = c4;
@@ -161,17 +213,20 @@ void Kinematics_Step(int16_t step, int16_t& status) {
     S.AxCurrent = Ax;
     S.AyCurrent = Ay;
     Single theta3;
+    double s3, c3;
     if (parallelogram) {
         theta3 = 0;
+        s3 = 0;
+        c3 = 1;
     } else {
         if (D == 0) return problem();
-        theta3 = Sng(2 * std::atan((sigma * std::sqrt(static_cast<double>(disc3)) - E) / (2.0 * D)));
+        const double t = (sigma * std::sqrt(static_cast<double>(disc3)) - E) / (2.0 * D);
+        Half_Angle(t, theta3, s3, c3);
     }
-    const double s3 = std::sin(static_cast<double>(theta3));
-    const double c3 = std::cos(static_cast<double>(theta3));
-    const Single coupler = theta3 + delta;
-    const double sc = std::sin(static_cast<double>(coupler));
-    const double cc = std::cos(static_cast<double>(coupler));
+    // sin and cos of theta3 + delta by the sum formulas, from those of theta3 and delta.
+    const AngleTrig& dt = Trig_Of(delta);
+    const double sc = s3 * dt.cos + c3 * dt.sin;
+    const double cc = c3 * dt.cos - s3 * dt.sin;
     S.Theta3Current = theta3;
     S.SinTheta3 = s3;
     S.CosTheta3 = c3;
@@ -191,11 +246,14 @@ void Kinematics_Step(int16_t step, int16_t& status) {
         omega3 = 0;
         omega4 = static_cast<Single>(omega2);
     } else {
-        // sin(theta3 - theta4) of the single difference; its negation is sin(theta4 - theta3).
-        const double s34 = std::sin(static_cast<double>(theta3 - theta4));
-        if (s34 == 0) return problem();
-        omega3 = Sng(a * omega2 / b * std::sin(static_cast<double>(theta4 - theta2)) / s34);
-        omega4 = Sng(a * omega2 / c * std::sin(static_cast<double>(theta2 - theta3)) / -s34);
+        // Sines of the angle differences by the difference formulas. sin(theta3 - theta4),
+        // and with it sin(theta4 - theta3), is zero exactly when the two singles are equal.
+        if (theta3 == theta4) return problem();
+        const double s34 = s3 * c4 - c3 * s4;
+        const double s42 = s4 * c2 - c4 * s2;
+        const double s23 = s2 * c3 - c2 * s3;
+        omega3 = Sng(a * omega2 / b * s42 / s34);
+        omega4 = Sng(a * omega2 / c * s23 / -s34);
     }
     S.Omega3Current = omega3;
     S.Omega4Current = omega4;
@@ -247,11 +305,10 @@ void Kinematics_Step(int16_t step, int16_t& status) {
     T.PointAcc[1][2][step] = ACy;
     T.PointAcc[0][3][step] = Sng(-c * w4sq);
     T.PointAcc[1][3][step] = Sng(c * alpha4);
-    Single mag = 0, phi = 0;
-    Cart_to_Polar(ACx, ACy, mag, phi);
-    const double psi = Sng(phi - theta3 * kRadToDeg) * kDegToRad;
-    T.PointAcc[0][4][step] = Sng(mag * std::cos(psi));
-    T.PointAcc[1][4][step] = Sng(mag * std::sin(psi));
+    // The coupler point's acceleration turned by -theta3: its magnitude at the angle
+    // measured from the line A-B.
+    T.PointAcc[0][4][step] = Sng(ACx * c3 + ACy * s3);
+    T.PointAcc[1][4][step] = Sng(-ACx * s3 + ACy * c3);
 
     // Link angles in degrees, folded, and the transmission angle between coupler and rocker.
     const std::string& ref = RunSettings.AngleRef;

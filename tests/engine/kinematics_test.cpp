@@ -123,6 +123,35 @@ INSTANTIATE_TEST_SUITE_P(
                       FoldCase{"CrankMinus30In180", "180", 1, -30, -30, kAny, kAny}),
     [](const auto& info) { return std::string(info.param.name); });
 
+// The step state handed to the force solution and the centrodes: the double sines and
+// cosines belong to the stored single angles, and the joints to the stored positions.
+TEST_F(KinematicsTest, StepStateMatchesTheStoredPosition) {
+    Linkage(2, 6, 3, 5.5f, 1, 3, 46);
+    RunSettings.AngleRef = "abs";
+    for (int16_t circuit : {int16_t{1}, int16_t{2}}) {
+        LinkageModel.CircuitSign = circuit == 2 ? 1 : -1;
+        for (int deg = -720; deg <= 720; deg += 7) {
+            Solve(deg + 0.3, 5);
+            const auto& S = StepState;
+            ASSERT_EQ(KinematicTables.Assembled[5], kTrue);
+            EXPECT_NEAR(S.SinTheta4, std::sin(static_cast<double>(S.Theta4Current)), 1e-13);
+            EXPECT_NEAR(S.CosTheta4, std::cos(static_cast<double>(S.Theta4Current)), 1e-13);
+            EXPECT_NEAR(S.SinTheta3, std::sin(static_cast<double>(S.Theta3Current)), 1e-13);
+            EXPECT_NEAR(S.CosTheta3, std::cos(static_cast<double>(S.Theta3Current)), 1e-13);
+            const double coupler = S.Theta3Current + LinkageModel.CouplerAngle;
+            EXPECT_NEAR(S.SinCoupler, std::sin(coupler), 1e-6);
+            EXPECT_NEAR(S.CosCoupler, std::cos(coupler), 1e-6);
+            EXPECT_EQ(S.BxCurrent, KinematicTables.PointPos[0][1][5]);
+            EXPECT_EQ(S.CPyCurrent, KinematicTables.PointPos[1][2][5]);
+            EXPECT_EQ(S.Omega4Current, KinematicTables.LinkOmega[2][5]);
+            EXPECT_FLOAT_EQ(S.Omega3Sq, S.Omega3Current * S.Omega3Current);
+            EXPECT_EQ(S.Alpha3Current, KinematicTables.LinkAlpha[1][5]);
+            EXPECT_FLOAT_EQ(static_cast<Single>(S.Theta3Current * kRadToDeg),
+                            KinematicTables.LinkAngle[1][5]);
+        }
+    }
+}
+
 TEST_F(KinematicsTest, ParallelogramFollowsTheCrank) {
     Linkage(1, 2, 1, 2);
     LinkageModel.IsParallelogram = kTrue;
