@@ -299,9 +299,12 @@ bool frm_Inputnew::eventFilter(QObject* watched, QEvent* event) {
             QTimer::singleShot(0, box, &QLineEdit::selectAll);
             break;
         case QEvent::FocusOut: {
-            // A message box or another window taking over is not leaving the box.
+            // A message box or another window taking over, or the screen moving the focus
+            // itself, is not the user leaving the box.
             const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) leave();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+                !Moving_Focus(box))
+                leave();
             break;
         }
         case QEvent::KeyPress: {
@@ -428,7 +431,7 @@ void frm_Inputnew::Form_Activate() {
     cmd_Calc_Click();
     // The first Step shows position 5, if the run has one.
     AnimationState.StepPos = RunSettings.StepCount >= 5 ? 5 : 0;
-    if (RunSettings.CalcMode == 2 || RunSettings.CalcMode == 3) cmd_Animate->setFocus();
+    if (RunSettings.CalcMode == 2 || RunSettings.CalcMode == 3) Move_Focus(cmd_Animate);
     FileInfo.DesignEdited = kFalse;
 }
 
@@ -450,7 +453,7 @@ void frm_Inputnew::cmd_Calc_Click() {
     StatusFlags.DataValid = Flag(valid);
     cmd_Step->setEnabled(true);
     cmd_Done->setEnabled(true);
-    cmd_Done->setFocus();
+    Move_Focus(cmd_Done);
     cmd_Animate->setEnabled(valid && RunSettings.CalcMode != 1);
     Trap("frm_Inputnew.Calculate", [] { Init_Cognates(); });
     StatusFlags.DynamicsDone = kFalse;

@@ -138,7 +138,7 @@ void Read_Angle_Range(QWidget* screen) {
     RunSettings.Alpha2 = 0;
     if (count > kMaxStep) {
         MsgBox(kAngleStepsMessage, vbOKOnly);
-        Control<QWidget>(screen, "txt_Linkout2", 2)->setFocus();
+        Move_Focus(Control<QWidget>(screen, "txt_Linkout2", 2));
         return;
     }
     // A step that runs away from the end gives no position at all.
@@ -175,6 +175,22 @@ void Read_Time_Range(QWidget* screen) {
 }
 
 }  // namespace
+
+namespace {
+constexpr const char* kMovingFocus = "korvamo_moving_focus";
+}
+
+void Move_Focus(QWidget* target) {
+    QWidget* window = target->window();
+    const bool before = window->property(kMovingFocus).toBool();
+    window->setProperty(kMovingFocus, true);
+    target->setFocus();
+    window->setProperty(kMovingFocus, before);
+}
+
+bool Moving_Focus(const QWidget* control) {
+    return control->window()->property(kMovingFocus).toBool();
+}
 
 Single Box_Value(QWidget* screen, const char* array, int index) {
     return CSng(Val(Box_Text(screen, array, index)));

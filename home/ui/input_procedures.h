@@ -48,6 +48,11 @@ Single Box_Value(QWidget* screen, const char* array, int index);
 void Set_Box_Text(QWidget* screen, const char* array, int index, const std::string& text);
 std::string Box_Text(QWidget* screen, const char* array, int index);
 
+// Moves the focus from code. A box that loses the focus this way has not been left by the
+// user, so its leaving event does not run (the screen's box filter checks Moving_Focus).
+void Move_Focus(QWidget* target);
+bool Moving_Focus(const QWidget* control);
+
 // Step count Int(span / step + 0.5) of a range, formed in single precision like the stored
 // values; infinite when the quotient leaves the single range.
 double Range_Step_Count(Single start, Single end, Single step);
