@@ -153,6 +153,8 @@ void frm_Inputnew::Build() {
     Pnl_Grashof->setMinimumHeight(24);
     lbl_Toggle[1] = Make_Label(QStringLiteral("Toggles @ +/-"), Indexed("lbl_Toggle", 1));
     lbl_Toggle[0] = Make_Label(QString(), Indexed("lbl_Toggle", 0));
+    lbl_Toggle[0]->setMinimumWidth(48);
+    lbl_Toggle[0]->setAlignment(Qt::AlignCenter);
     lbl_Toggle[2] = Make_Label(QStringLiteral("deg"), Indexed("lbl_Toggle", 2));
     auto* toggles = new QHBoxLayout;
     toggles->addStretch();

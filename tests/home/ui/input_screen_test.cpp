@@ -65,6 +65,7 @@ class InputScreenTest : public HomeFixture {
         return n;
     }
     void Save_Screenshot(const std::string& name) {
+        QApplication::processEvents();  // pending layout first
         QDir().mkpath(QStringLiteral(KORVAMO_TEST_OUTPUT));
         const QString path = QStringLiteral(KORVAMO_TEST_OUTPUT "/") + QString::fromStdString(name);
         EXPECT_TRUE(input->grab().save(path)) << path.toStdString();
