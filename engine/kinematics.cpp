@@ -182,47 +182,50 @@ void Kinematics_Step(int16_t step, int16_t& status) {
     const LinkConstants& k = Constants_Of(a, b, c, d);
     const Single K1 = k.K1, K2 = k.K2, K3 = k.K3, K4 = k.K4, K5 = k.K5;
 
-    // Rocker angle from the half-angle quadratic A t^2 + B t + C = 0, t = tan(theta4 / 2).
+    // Rocker angle from the half-angle quadratic A t^2 + B t + C = 0, t = tan(theta4 / 2),
+    // and coupler angle from D t^2 + E t + F = 0. The problem tests come in their order; the
+    // two arc tangents are taken together at the end, where they can run side by side.
     const Single A = Sng(c2 - K1 - K2 * c2 + K3);
     const Single B = Sng(-2 * s2);
     const Single C = Sng(K1 - (K2 + 1.0) * c2 + K3);
     const Single disc4 = Sng(static_cast<double>(B) * B - 4.0 * A * C);
     if (disc4 < 0) return problem();
-    Single theta4;
-    double s4, c4;
-    if (parallelogram) {
-        theta4 = theta2;
-        s4 = s2;
-        c4 = c2;
-    } else {
+    Single theta4 = theta2;
+    double s4 = s2, c4 = c2;
+    double t4 = 0;
+    if (!parallelogram) {
         if (A == 0) return problem();
-        const double t = (sigma * std::sqrt(static_cast<double>(disc4)) - B) / (2.0 * A);
-        Half_Angle(t, theta4, s4, c4);
+        t4 = (sigma * std::sqrt(static_cast<double>(disc4)) - B) / (2.0 * A);
     }
-    S.Theta4Current = theta4;
-    S.SinTheta4 = s4;
-    S.CosTheta4 = c4;
+    auto store_rocker = [&] {
+        if (!parallelogram) Half_Angle(t4, theta4, s4, c4);
+        S.Theta4Current = theta4;
+        S.SinTheta4 = s4;
+        S.CosTheta4 = c4;
+    };
 
-    // Coupler angle from its own quadratic D t^2 + E t + F = 0.
     const Single D = Sng(c2 - K1 + K4 * c2 + K5);
     const Single E = B;
     const Single F = Sng(K1 + (K4 - 1.0) * c2 + K5);
     const Single disc3 = Sng(static_cast<double>(E) * E - 4.0 * D * F);
-    if (disc3 < 0) return problem();
     const Single Ax = Sng(a * c2), Ay = Sng(a * s2);
+    if (disc3 < 0) {
+        store_rocker();
+        return problem();
+    }
     S.AxCurrent = Ax;
     S.AyCurrent = Ay;
-    Single theta3;
-    double s3, c3;
-    if (parallelogram) {
-        theta3 = 0;
-        s3 = 0;
-        c3 = 1;
-    } else {
-        if (D == 0) return problem();
-        const double t = (sigma * std::sqrt(static_cast<double>(disc3)) - E) / (2.0 * D);
-        Half_Angle(t, theta3, s3, c3);
+    if (!parallelogram && D == 0) {
+        store_rocker();
+        return problem();
     }
+    Single theta3 = 0;
+    double s3 = 0, c3 = 1;
+    if (!parallelogram) {
+        const double t3 = (sigma * std::sqrt(static_cast<double>(disc3)) - E) / (2.0 * D);
+        Half_Angle(t3, theta3, s3, c3);
+    }
+    store_rocker();
     // sin and cos of theta3 + delta by the sum formulas, from those of theta3 and delta.
     const AngleTrig& dt = Trig_Of(delta);
     const double sc = s3 * dt.cos + c3 * dt.sin;
