@@ -207,8 +207,7 @@ void Select_PolarVariable(int16_t& step, int16_t& slot, Single& magnitude, Singl
     Trap("Select_PolarVariable", [&] {
         const int s = Slot(slot);
         const int group = OutputSelection.SourceKind[s];
-        if (!KnownGroup(group) || group == kGroupFFTResult || group == kGroupFlywheelTorque)
-            return;
+        if (!KnownGroup(group) || group == kGroupFFTResult || group == kGroupFlywheelTorque) return;
         Check(step, kMaxStep);
         const int row = OutputSelection.SourceIndex[s];
         Single value = 0;

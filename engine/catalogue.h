@@ -13,10 +13,10 @@
 namespace korvamo {
 
 struct TVariableCatalogue {
-    std::array<std::string, 51> VarNames{};   // entries 1 to 43 used
-    std::array<std::string, 5> CompNames{};   // 1 "X", 2 "Y", 3 "Mag", 4 "Ang"
-    std::array<std::string, 35> Presets2{};   // entries 1 to 34 (selection layer)
-    std::array<std::string, 32> Presets4{};   // entries 1 to 31 (selection layer)
+    std::array<std::string, 51> VarNames{};  // entries 1 to 43 used
+    std::array<std::string, 5> CompNames{};  // 1 "X", 2 "Y", 3 "Mag", 4 "Ang"
+    std::array<std::string, 35> Presets2{};  // entries 1 to 34 (selection layer)
+    std::array<std::string, 32> Presets4{};  // entries 1 to 31 (selection layer)
 };
 extern TVariableCatalogue VariableCatalogue;
 
@@ -25,12 +25,12 @@ struct TOutputSelection {
     std::array<int16_t, 5> SourceKind{};   // group of the slot's variable (0: none)
     std::array<int16_t, 5> SourceIndex{};  // row within the group's table
     std::array<int16_t, 5> CompCode{};     // 0 X, 1 Y, 2 Mag, 3 Ang (FFT: spectrum row)
-    int16_t ScalarVar = kFalse;     // the variable decoded last is a scalar
-    int16_t CoordApplies = kFalse;  // ... offers the local frame
-    int16_t HarmonicData = kFalse;  // ... is the current Fourier spectrum
-    int16_t CoordSystem = 0;        // 0 Global, 2 Local
-    int16_t PlotType = 0;           // 1 single, 2 two windows, 3 four, 4 polar, 5 spectrum
-    int16_t PlotStyle = 0;          // 1 Aligned, 2 Annotated
+    int16_t ScalarVar = kFalse;            // the variable decoded last is a scalar
+    int16_t CoordApplies = kFalse;         // ... offers the local frame
+    int16_t HarmonicData = kFalse;         // ... is the current Fourier spectrum
+    int16_t CoordSystem = 0;               // 0 Global, 2 Local
+    int16_t PlotType = 0;                  // 1 single, 2 two windows, 3 four, 4 polar, 5 spectrum
+    int16_t PlotStyle = 0;                 // 1 Aligned, 2 Annotated
     int16_t PolarStyle = 0;
     int16_t ShowVectors = kFalse;
     int16_t ShowEnvelope = kFalse;

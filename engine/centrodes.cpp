@@ -38,8 +38,10 @@ void Line_Intersect(Single x1, Single y1, Single x2, Single y2, Single x3, Singl
                     Single y4, Single& x, Single& y, int16_t& error, std::string& message) {
     error = 0;
     message.clear();
-    const Single m1 = Slope(x1, y1, x2, y2, "Line 1 is vertical, has infinite slope", error, message);
-    const Single m2 = Slope(x3, y3, x4, y4, "Line 2 is vertical, has infinite slope", error, message);
+    const Single m1 =
+        Slope(x1, y1, x2, y2, "Line 1 is vertical, has infinite slope", error, message);
+    const Single m2 =
+        Slope(x3, y3, x4, y4, "Line 2 is vertical, has infinite slope", error, message);
     const Single c1 = Sng(y1 - static_cast<double>(m1) * x1);
     const Single c2 = Sng(y3 - static_cast<double>(m2) * x3);
     const Single dm = m1 - m2;

@@ -10,7 +10,9 @@ EngineDisplay g_silent;
 EngineDisplay* g_display = &g_silent;
 }  // namespace
 
-EngineDisplay& Engine_Display() { return *g_display; }
+EngineDisplay& Engine_Display() {
+    return *g_display;
+}
 
 EngineDisplay* Set_Engine_Display(EngineDisplay* display) {
     EngineDisplay* previous = g_display == &g_silent ? nullptr : g_display;

@@ -10,7 +10,7 @@
 namespace korvamo {
 
 class EngineDisplay {
-public:
+  public:
     virtual ~EngineDisplay() = default;
     // Caption of Pnl_Grashof on frm_Inputnew (the long text).
     virtual void Set_Input_Grashof(const std::string& /*long_text*/) {}

@@ -14,15 +14,15 @@ namespace korvamo {
 // Mass properties and loads; arrays indexed by link number 0 to 4 (2 to 4 used).
 struct TMassProperties {
     Single LinkMass[5] = {};
-    Single LinkInertia[5] = {};   // about the link's CG
+    Single LinkInertia[5] = {};    // about the link's CG
     Single CGLocation[2][5] = {};  // (0,k) distance from the first joint, (1,k) angle (radians)
     Single ForceMag[5] = {};       // external force on links 3 and 4
     Single ForceAng[5] = {};       // its global angle, degrees as typed
     Single Force3x = 0, Force3y = 0, Force4x = 0, Force4y = 0;
     Single ForcePointDist3 = 0, ForcePointDist4 = 0;  // CG to the force's point
     Single ForcePointAng3 = 0, ForcePointAng4 = 0;    // degrees as typed
-    Single ExtTorque[5] = {};  // external torque on links 3 and 4
-    Single Friction3 = 0;      // friction force at the coupler point of link 3
+    Single ExtTorque[5] = {};                         // external torque on links 3 and 4
+    Single Friction3 = 0;  // friction force at the coupler point of link 3
 };
 extern TMassProperties MassProperties;
 
@@ -44,7 +44,7 @@ constexpr int kMaxHarmonic = 512;
 struct TFourierData {
     int16_t Harmonics = 0;  // shown and offered to the outputs
     int16_t HalfCount = 0;
-    double DFTRaw[4][kStepSlots] = {};  // 0 real, 1 imaginary, 2 magnitude, 3 phase (deg)
+    double DFTRaw[4][kStepSlots] = {};           // 0 real, 1 imaginary, 2 magnitude, 3 phase (deg)
     Single FFTResult[4][kMaxHarmonic + 1] = {};  // the displayed one-sided spectrum
     Single DFTZero = 1e-5f;
     std::string DataUnit;

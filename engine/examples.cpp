@@ -38,9 +38,9 @@ struct Example {
     const char *start, *end, *delta;
     std::optional<Single> old_start;
     Single old_end;
-    bool time_boxes;   // also fill the input screen's time boxes
-    bool mass_props;   // default mass properties
-    bool si_units;     // switch to SI
+    bool time_boxes;  // also fill the input screen's time boxes
+    bool mass_props;  // default mass properties
+    bool si_units;    // switch to SI
     std::optional<SynthValues> synth;
 };
 
@@ -113,50 +113,117 @@ void Apply(const Example& e) {
 
 constexpr const char* kCrankRocker = "A Grashof Crank-Rocker Linkage";
 
-const SynthValues kGrashofSynth{-0.575f, 0.803f,  -1.928f, 0.553f, -8.686f, -10.961f,
+const SynthValues kGrashofSynth{-0.575f, 0.803f,  -1.928f, 0.553f,  -8.686f, -10.961f,
                                 45,      90,      3.355f,  14.972f, -2.264f, -5.279f,
                                 7.111f,  -5.279f, 30,      83,      100.77f, 194.98f};
 
 }  // namespace
 
 void Example_Grashof() {
-    Apply({"Testlink", kCrankRocker, "Y", 2, 6, 3, 5.5f, 3, 46, 1, -1, "Open", 10, "0", "360",
-           "10", std::nullopt, 120, true, true, false, kGrashofSynth});
+    Apply({"Testlink", kCrankRocker, "Y", 2,   6,     3,    5.5f,         3,   46,   1,
+           -1,         "Open",       10,  "0", "360", "10", std::nullopt, 120, true, true,
+           false,      kGrashofSynth});
 }
 
 void Example_Syntest() {
     SynthValues synth = kGrashofSynth;
     synth.sigma.reset();
     synth.xi.reset();
-    Apply({"Testlink", kCrankRocker, "Y", 2, 8.625f, 7, 9.375f, 4.376f, 39.5f, 1, -1, "Open", 10,
-           "0", "360", "10", std::nullopt, 120, true, true, false, synth});
+    Apply({"Testlink", kCrankRocker, "Y",    2,    8.625f, 7,     9.375f, 4.376f,       39.5f,
+           1,          -1,           "Open", 10,   "0",    "360", "10",   std::nullopt, 120,
+           true,       true,         false,  synth});
 }
 
 void Example_Roberts() {
-    Apply({"Roberts", "Roberts Straight Line Linkage - Non-Grashof Double Rocker", "N", 1, 1, 1, 2,
-           1, -60, 1, -1, "Open", 1, "29", "75", "2", std::nullopt, 75, false, false, false,
+    Apply({"Roberts",
+           "Roberts Straight Line Linkage - Non-Grashof Double Rocker",
+           "N",
+           1,
+           1,
+           1,
+           2,
+           1,
+           -60,
+           1,
+           -1,
+           "Open",
+           1,
+           "29",
+           "75",
+           "2",
+           std::nullopt,
+           75,
+           false,
+           false,
+           false,
            SynthValues{-0.244f, 0.013f, -0.542f, 0.029f, -11.34f, -22.19f, 11.97f, 23.97f, 2.78f,
                        9.96f, -1.712f, 0, 0.288f, 0, 29, -60, 101.5f, -88.73f}});
 }
 
 void Example_Chebychev() {
-    Apply({"Chebychv", "Chebychev Straight Line Linkage - Grashof Double Rocker", "Y", 2.5f, 1,
-           2.5f, 2, 0.5f, 0, 2, 1, "Crossed", 1, "37", "90", "1", 37, 90, false, false, false,
+    Apply({"Chebychv",
+           "Chebychev Straight Line Linkage - Grashof Double Rocker",
+           "Y",
+           2.5f,
+           1,
+           2.5f,
+           2,
+           0.5f,
+           0,
+           2,
+           1,
+           "Crossed",
+           1,
+           "37",
+           "90",
+           "1",
+           37,
+           90,
+           false,
+           false,
+           false,
            SynthValues{-1.12f, 0, -1.784f, -0.003f, 97.41f, 158.18f, 26, 52, 36.05f, 43.89f,
                        -1.784f, -2.003f, 0.22f, -2.003f, 38, 0, 99.29f, -68.46f}});
 }
 
 void Example_Hoekens() {
-    Apply({"Hoeckens", "Hoecken Straight Line Linkage - Grashof Crank Rocker", "Y", 1, 2.5f, 2.5f,
-           2, 5, 0, 1, -1, "Open", 10, "0", "360", "10", std::nullopt, 50, false, false, true,
+    Apply({"Hoeckens",
+           "Hoecken Straight Line Linkage - Grashof Crank Rocker",
+           "Y",
+           1,
+           2.5f,
+           2.5f,
+           2,
+           5,
+           0,
+           1,
+           -1,
+           "Open",
+           10,
+           "0",
+           "360",
+           "10",
+           std::nullopt,
+           50,
+           false,
+           false,
+           true,
            SynthValues{43.8f, -9.13f, 58.38f, -19.04f, -23.15f, -36.07f, 25, 50, -19.1f, -22.82f,
                        -50, -122.74f, 0, -122.74f, 0, 0, 101.5f, 78.43f}});
 }
 
 void Example_Watts() {
-    Apply({"Watts", "Watts Straight Line Linkage - Non-Grashof Double Rocker", "N", 1.25f, 0.625f,
-           1.25f, 2.5f, 0.3125f, 0, 1, -1, "Open", 1, "-40", "20", "2", -40, 20, false, false,
-           false, std::nullopt});
+    Apply({"Watts", "Watts Straight Line Linkage - Non-Grashof Double Rocker",
+           "N",     1.25f,
+           0.625f,  1.25f,
+           2.5f,    0.3125f,
+           0,       1,
+           -1,      "Open",
+           1,       "-40",
+           "20",    "2",
+           -40,     20,
+           false,   false,
+           false,   std::nullopt});
 }
 
 void Default_MassProps(int16_t& last) {

@@ -106,8 +106,7 @@ std::string Position_Problem_Message(Single theta2) {
     const std::string cr = "\r";
     return "Linkage cannot connect or is indeterminate at Theta2 =  " +
            PlainNumberDouble(FNRound(deg, 2)) + " Degrees" + cr + cr +
-           "Choose Abort to terminate further calculations beyond the current position" + cr +
-           cr +
+           "Choose Abort to terminate further calculations beyond the current position" + cr + cr +
            "Choose Retry to continue calculating the linkage motion and flag new problem "
            "positions with this message" +
            cr + cr +
@@ -127,8 +126,8 @@ void Position_Problem(Single& theta2, int16_t step, int16_t lastRow, int16_t& st
         const int32_t answer = MsgBox(Position_Problem_Message(theta2),
                                       vbAbortRetryIgnore + vbExclamation + vbDefaultButton3);
         // A box closed without one of its three buttons counts as Retry: go on, ask again.
-        status = (answer == vbAbort || answer == vbIgnore) ? static_cast<int16_t>(answer)
-                                                           : kStatusRetry;
+        status =
+            (answer == vbAbort || answer == vbIgnore) ? static_cast<int16_t>(answer) : kStatusRetry;
     }
 
     for (int row = 0; row <= 2; ++row) {
@@ -361,7 +360,9 @@ void Clear_Arrays() {
     auto& T = KinematicTables;
     const double count = RunSettings.StepCount;
     // Only steps that exist: a step count beyond the tables clears them all.
-    const int last = std::isnan(count) || count < 0 ? -1 : count > kMaxStep ? kMaxStep : CInt(count);
+    const int last = std::isnan(count) || count < 0 ? -1
+                     : count > kMaxStep             ? kMaxStep
+                                                    : CInt(count);
     for (int s = 0; s <= last; ++s) {
         for (int row = 0; row <= 3; ++row) T.LinkAngle[row][s] = 0;
         for (int row = 0; row <= 2; ++row) {

@@ -31,8 +31,8 @@ struct TKinematicTables {
     // 0 A, 1 B, 2 coupler point (global); 3 B in the frame of link 4; 4 the coupler point in
     // the frame of link 3; force solution: 5 CG of link 3, 6 CG of link 2, 7 CG of link 4.
     Single PointAcc[2][8][kStepSlots];
-    Single VelRatio[2][kStepSlots];     // row 0: omega4 / omega2; row 1 unused
-    Single TorqueRatio[2][kStepSlots];  // row 0: omega2 / omega4; row 1 unused
+    Single VelRatio[2][kStepSlots];        // row 0: omega4 / omega2; row 1 unused
+    Single TorqueRatio[2][kStepSlots];     // row 0: omega2 / omega4; row 1 unused
     Single CentrodeFixed[2][kStepSlots];   // instant centre I13, global frame
     Single CentrodeMoving[2][kStepSlots];  // I13 carried into the coupler pose of step 0
 };

@@ -1,12 +1,13 @@
 // The three calculation modes: ranges and step counts, the crank's motion per step, the
 // flags every run sets, and the refusal of step counts the tables cannot hold.
+#include "engine/calc_modes.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <limits>
 #include <string>
 
-#include "engine/calc_modes.h"
 #include "engine/kinematics.h"
 #include "engine_test_support.h"
 #include "foundation/ui_services.h"
@@ -17,7 +18,7 @@ namespace {
 constexpr int16_t kUntouched = 99;
 
 class CalcModesTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         Linkage(2, 6, 3, 5.5f, 1, 3, 46);
@@ -110,9 +111,8 @@ TEST_P(StepCountTest, SolvesStepsZeroToStepCountAndNoneBeyondTheTables) {
 INSTANTIATE_TEST_SUITE_P(
     Counts, StepCountTest,
     ::testing::Values(CountCase{"Zero", 0, 1}, CountCase{"Full", 1024, 1025},
-                      CountCase{"RoundsOnce", 9.4f, 10},
-                      CountCase{"BeyondTheTables", 1025, 0}, CountCase{"Negative", -1, 0},
-                      CountCase{"Huge", 1e9f, 0},
+                      CountCase{"RoundsOnce", 9.4f, 10}, CountCase{"BeyondTheTables", 1025, 0},
+                      CountCase{"Negative", -1, 0}, CountCase{"Huge", 1e9f, 0},
                       CountCase{"NotANumber", std::numeric_limits<Single>::quiet_NaN(), 0}),
     [](const auto& info) { return std::string(info.param.name); });
 

@@ -1,11 +1,12 @@
 // The output-variable catalogue: the names, decoding a name into a slot, and reading a
 // slot's value from every group, with the local frames and the polar form.
+#include "engine/catalogue.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/calc_modes.h"
-#include "engine/catalogue.h"
 #include "engine/dynamics_records.h"
 #include "engine/kinematics.h"
 #include "engine_test_support.h"
@@ -15,15 +16,14 @@ namespace korvamo::testing {
 namespace {
 
 class CatalogueTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         Set_VariableNames();
     }
 
     // Decodes name into slot with a component, and reads it at step.
-    static Single Read(const std::string& name, int16_t comp, int16_t step = 3,
-                       int16_t slot = 1) {
+    static Single Read(const std::string& name, int16_t comp, int16_t step = 3, int16_t slot = 1) {
         Decode_Variable(name, slot);
         OutputSelection.CompCode[slot] = comp;
         Single value = -999;
@@ -75,26 +75,25 @@ TEST_P(DecodeTest, GroupRowAndFlags) {
 
 INSTANTIATE_TEST_SUITE_P(
     Variables, DecodeTest,
-    ::testing::Values(
-        DecodeCase{"TransAng", "Trans Ang", 1, 3, true, false, false},
-        DecodeCase{"Omega3", "Omega3", 2, 1, true, false, false},
-        DecodeCase{"Alpha4", "Alpha4", 3, 2, true, false, false},
-        DecodeCase{"VelocCG3", "Veloc CG 3", 4, 5, false, false, false},
-        DecodeCase{"AccelI23", "Accel I 2,3", 5, 0, false, false, false},
-        DecodeCase{"AccelI34", "Accel I 3,4", 5, 1, false, true, false},
-        DecodeCase{"AccelCP", "Accel CP", 5, 2, false, true, false},
-        DecodeCase{"AccelCG4", "Accel CG 4", 5, 7, false, false, false},
-        DecodeCase{"CouplerPt", "Coupler Pt", 6, 2, false, false, false},
-        DecodeCase{"SpeedRatio", "w4 / w2", 7, 0, true, false, false},
-        DecodeCase{"TorqueRatio", "T4 / T2", 8, 0, true, false, false},
-        DecodeCase{"Torque21", "Torque 21", 9, 3, true, false, false},
-        DecodeCase{"Force12", "Force 12", 10, 5, false, false, false},
-        DecodeCase{"FInertiaL2", "F Inertia L2", 10, 3, false, false, false},
-        DecodeCase{"FShkBalcd", "F Shk Balcd", 11, 7, false, false, false},
-        DecodeCase{"TShkBalcd", "TShk Balcd", 12, 3, true, false, false},
-        // The last two keep the slot's row.
-        DecodeCase{"Flywheel", "Flywl Torque", 18, 6, true, false, false},
-        DecodeCase{"CurrentFFT", "Current FFT", 14, 6, false, false, true}),
+    ::testing::Values(DecodeCase{"TransAng", "Trans Ang", 1, 3, true, false, false},
+                      DecodeCase{"Omega3", "Omega3", 2, 1, true, false, false},
+                      DecodeCase{"Alpha4", "Alpha4", 3, 2, true, false, false},
+                      DecodeCase{"VelocCG3", "Veloc CG 3", 4, 5, false, false, false},
+                      DecodeCase{"AccelI23", "Accel I 2,3", 5, 0, false, false, false},
+                      DecodeCase{"AccelI34", "Accel I 3,4", 5, 1, false, true, false},
+                      DecodeCase{"AccelCP", "Accel CP", 5, 2, false, true, false},
+                      DecodeCase{"AccelCG4", "Accel CG 4", 5, 7, false, false, false},
+                      DecodeCase{"CouplerPt", "Coupler Pt", 6, 2, false, false, false},
+                      DecodeCase{"SpeedRatio", "w4 / w2", 7, 0, true, false, false},
+                      DecodeCase{"TorqueRatio", "T4 / T2", 8, 0, true, false, false},
+                      DecodeCase{"Torque21", "Torque 21", 9, 3, true, false, false},
+                      DecodeCase{"Force12", "Force 12", 10, 5, false, false, false},
+                      DecodeCase{"FInertiaL2", "F Inertia L2", 10, 3, false, false, false},
+                      DecodeCase{"FShkBalcd", "F Shk Balcd", 11, 7, false, false, false},
+                      DecodeCase{"TShkBalcd", "TShk Balcd", 12, 3, true, false, false},
+                      // The last two keep the slot's row.
+                      DecodeCase{"Flywheel", "Flywl Torque", 18, 6, true, false, false},
+                      DecodeCase{"CurrentFFT", "Current FFT", 14, 6, false, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(CatalogueTest, UnknownNameOnlyClearsTheFlags) {
@@ -184,9 +183,7 @@ TEST_F(CatalogueTest, UndecodedSlotYieldsNoValue) {
 TEST_F(CatalogueTest, StepOrSlotOutsideTheTablesIsASubscriptError) {
     Decode_Variable("Theta2", 1);
     Decode_Variable("Current FFT", 2);
-    const struct {
-        int16_t step, slot;
-    } bad[] = {{1025, 1}, {-1, 1}, {513, 2}, {0, 5}, {0, -1}};
+    const struct { int16_t step, slot; } bad[] = {{1025, 1}, {-1, 1}, {513, 2}, {0, 5}, {0, -1}};
     for (auto b : bad) {
         int16_t step = b.step, slot = b.slot;
         Single value = 0;

@@ -1,13 +1,14 @@
 // Line intersection, and the fixed and moving centrodes: the fixed centrode is the instant
 // centre of the coupler (every coupler point moves at right angles to its ray from it),
 // the moving centrode is the same point carried rigidly into the coupler pose of step 0.
+#include "engine/centrodes.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
 #include <string>
 
 #include "engine/calc_modes.h"
-#include "engine/centrodes.h"
 #include "engine/kinematics.h"
 #include "engine_test_support.h"
 #include "foundation/ui_services.h"
@@ -40,22 +41,21 @@ TEST_P(LineIntersectTest, PointFlagAndMessage) {
 
 INSTANTIATE_TEST_SUITE_P(
     Lines, LineIntersectTest,
-    ::testing::Values(
-        IntersectCase{"Crossing", 0, 0, 1, 1, 0, 2, 2, 0, 1, 1, 0, ""},
-        // A vertical line still gives the point found with the slope 1000000; y = m x + c
-        // in singles with that slope keeps only about two digits.
-        IntersectCase{"FirstVertical", 1, 0, 1, 5, 0, 0, 2, 2, 1, 1, 1,
-                      "Line 1 is vertical, has infinite slope", 0.1},
-        IntersectCase{"SecondVertical", 0, 0, 2, 2, 1, 0, 1, 5, 1, 1, 1,
-                      "Line 2 is vertical, has infinite slope", 0.1},
-        IntersectCase{"BothVerticalAreParallel", 1, 0, 1, 5, 3, 0, 3, 1, 0, 0, 1,
-                      "The lines are parallel - No intersection"},
-        IntersectCase{"Parallel", 0, 0, 1, 1, 0, 1, 1, 2, 0, 0, 1,
-                      "The lines are parallel - No intersection"}),
+    ::testing::Values(IntersectCase{"Crossing", 0, 0, 1, 1, 0, 2, 2, 0, 1, 1, 0, ""},
+                      // A vertical line still gives the point found with the slope 1000000; y = m x
+                      // + c in singles with that slope keeps only about two digits.
+                      IntersectCase{"FirstVertical", 1, 0, 1, 5, 0, 0, 2, 2, 1, 1, 1,
+                                    "Line 1 is vertical, has infinite slope", 0.1},
+                      IntersectCase{"SecondVertical", 0, 0, 2, 2, 1, 0, 1, 5, 1, 1, 1,
+                                    "Line 2 is vertical, has infinite slope", 0.1},
+                      IntersectCase{"BothVerticalAreParallel", 1, 0, 1, 5, 3, 0, 3, 1, 0, 0, 1,
+                                    "The lines are parallel - No intersection"},
+                      IntersectCase{"Parallel", 0, 0, 1, 1, 0, 1, 1, 2, 0, 0, 1,
+                                    "The lines are parallel - No intersection"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 class CentrodeTest : public EngineTest {
-protected:
+  protected:
     void Run() {
         Linkage(2, 6, 3, 5.5f, 1, 3, 46);
         RunSettings.AngleRef = "abs";

@@ -21,7 +21,7 @@
 namespace korvamo::testing {
 
 class RecordingDisplay : public EngineDisplay {
-public:
+  public:
     RecordingDisplay() { previous_ = Set_Engine_Display(this); }
     ~RecordingDisplay() override { Set_Engine_Display(previous_); }
     RecordingDisplay(const RecordingDisplay&) = delete;
@@ -39,7 +39,7 @@ public:
     int time_steps_disabled = 0;
     std::vector<std::string> calls;
 
-private:
+  private:
     EngineDisplay* previous_ = nullptr;
 };
 
@@ -61,7 +61,7 @@ inline void Reset_Records() {
 }
 
 class EngineTest : public ::testing::Test {
-protected:
+  protected:
     void SetUp() override { Reset_Records(); }
 
     // Lengths as the input screen stores them, with LinkLength copied.

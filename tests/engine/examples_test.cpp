@@ -1,6 +1,8 @@
 // The built-in example linkages: every value each one loads, what it writes to the input
 // screen, its default mass properties, the Hoekens unit switch, the Grashof class of its
 // lengths, the run over its own range, and the start-up model.
+#include "engine/examples.h"
+
 #include <gtest/gtest.h>
 
 #include <array>
@@ -12,7 +14,6 @@
 #include "engine/calc_modes.h"
 #include "engine/catalogue.h"
 #include "engine/engine_startup.h"
-#include "engine/examples.h"
 #include "engine/grashof.h"
 #include "engine_test_support.h"
 #include "foundation/runtime_error.h"
@@ -46,41 +47,165 @@ constexpr Single kUnset = -1000;
 constexpr Single kNotSet = NAN;
 
 const ExampleCase kExamples[] = {
-    {"Grashof", Example_Grashof, "Testlink", "A Grashof Crank-Rocker Linkage", "Y", 2, 6, 3, 5.5f,
-     3, 46, " 46", 1, -1, "Open", 10, "0", "360", "10", kUnset, 120, true, true,
+    {"Grashof",
+     Example_Grashof,
+     "Testlink",
+     "A Grashof Crank-Rocker Linkage",
+     "Y",
+     2,
+     6,
+     3,
+     5.5f,
+     3,
+     46,
+     " 46",
+     1,
+     -1,
+     "Open",
+     10,
+     "0",
+     "360",
+     "10",
+     kUnset,
+     120,
+     true,
+     true,
      Synth{-0.575f, 0.803f, -1.928f, 0.553f, -8.686f, -10.961f, 45, 90, 3.355f, 14.972f, -2.264f,
            -5.279f, 7.111f, -5.279f, 30, 83, 100.77f, 194.98f},
      "Linkage is Grashof"},
-    {"Syntest", Example_Syntest, "Testlink", "A Grashof Crank-Rocker Linkage", "Y", 2, 8.625f, 7,
-     9.375f, 4.376f, 39.5f, " 39.5", 1, -1, "Open", 10, "0", "360", "10", kUnset, 120, true, true,
+    {"Syntest",
+     Example_Syntest,
+     "Testlink",
+     "A Grashof Crank-Rocker Linkage",
+     "Y",
+     2,
+     8.625f,
+     7,
+     9.375f,
+     4.376f,
+     39.5f,
+     " 39.5",
+     1,
+     -1,
+     "Open",
+     10,
+     "0",
+     "360",
+     "10",
+     kUnset,
+     120,
+     true,
+     true,
      Synth{-0.575f, 0.803f, -1.928f, 0.553f, -8.686f, -10.961f, 45, 90, 3.355f, 14.972f, -2.264f,
            -5.279f, 7.111f, -5.279f, 30, 83, kNotSet, kNotSet},
      "Linkage is Grashof"},
-    {"Roberts", Example_Roberts, "Roberts",
-     "Roberts Straight Line Linkage - Non-Grashof Double Rocker", "N", 1, 1, 1, 2, 1, -60, "-60", 1,
-     -1, "Open", 1, "29", "75", "2", kUnset, 75, false, false,
+    {"Roberts",
+     Example_Roberts,
+     "Roberts",
+     "Roberts Straight Line Linkage - Non-Grashof Double Rocker",
+     "N",
+     1,
+     1,
+     1,
+     2,
+     1,
+     -60,
+     "-60",
+     1,
+     -1,
+     "Open",
+     1,
+     "29",
+     "75",
+     "2",
+     kUnset,
+     75,
+     false,
+     false,
      Synth{-0.244f, 0.013f, -0.542f, 0.029f, -11.34f, -22.19f, 11.97f, 23.97f, 2.78f, 9.96f,
            -1.712f, 0, 0.288f, 0, 29, -60, 101.5f, -88.73f},
      "Linkage is Non-Grashof"},
-    {"Chebychev", Example_Chebychev, "Chebychv",
-     "Chebychev Straight Line Linkage - Grashof Double Rocker", "Y", 2.5f, 1, 2.5f, 2, 0.5f, 0,
-     " 0", 2, 1, "Crossed", 1, "37", "90", "1", 37, 90, false, false,
+    {"Chebychev",
+     Example_Chebychev,
+     "Chebychv",
+     "Chebychev Straight Line Linkage - Grashof Double Rocker",
+     "Y",
+     2.5f,
+     1,
+     2.5f,
+     2,
+     0.5f,
+     0,
+     " 0",
+     2,
+     1,
+     "Crossed",
+     1,
+     "37",
+     "90",
+     "1",
+     37,
+     90,
+     false,
+     false,
      Synth{-1.12f, 0, -1.784f, -0.003f, 97.41f, 158.18f, 26, 52, 36.05f, 43.89f, -1.784f, -2.003f,
            0.22f, -2.003f, 38, 0, 99.29f, -68.46f},
      "Grashof Double-Rocker"},
-    {"Hoekens", Example_Hoekens, "Hoeckens", "Hoecken Straight Line Linkage - Grashof Crank Rocker",
-     "Y", 1, 2.5f, 2.5f, 2, 5, 0, " 0", 1, -1, "Open", 10, "0", "360", "10", kUnset, 50, false,
+    {"Hoekens",
+     Example_Hoekens,
+     "Hoeckens",
+     "Hoecken Straight Line Linkage - Grashof Crank Rocker",
+     "Y",
+     1,
+     2.5f,
+     2.5f,
+     2,
+     5,
+     0,
+     " 0",
+     1,
+     -1,
+     "Open",
+     10,
+     "0",
+     "360",
+     "10",
+     kUnset,
+     50,
+     false,
      false,
      Synth{43.8f, -9.13f, 58.38f, -19.04f, -23.15f, -36.07f, 25, 50, -19.1f, -22.82f, -50, -122.74f,
            0, -122.74f, 0, 0, 101.5f, 78.43f},
      "Linkage is Grashof"},
-    {"Watts", Example_Watts, "Watts", "Watts Straight Line Linkage - Non-Grashof Double Rocker", "N",
-     1.25f, 0.625f, 1.25f, 2.5f, 0.3125f, 0, " 0", 1, -1, "Open", 1, "-40", "20", "2", -40, 20,
-     false, false, std::nullopt, "Linkage is Non-Grashof"},
+    {"Watts",
+     Example_Watts,
+     "Watts",
+     "Watts Straight Line Linkage - Non-Grashof Double Rocker",
+     "N",
+     1.25f,
+     0.625f,
+     1.25f,
+     2.5f,
+     0.3125f,
+     0,
+     " 0",
+     1,
+     -1,
+     "Open",
+     1,
+     "-40",
+     "20",
+     "2",
+     -40,
+     20,
+     false,
+     false,
+     std::nullopt,
+     "Linkage is Non-Grashof"},
 };
 
 class ExampleTest : public EngineTest, public ::testing::WithParamInterface<ExampleCase> {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         UnitSettings.UnitSystem = 1;
@@ -137,19 +262,19 @@ TEST_P(ExampleTest, LoadsEveryValue) {
     EXPECT_EQ(R.CalcMode, 2);
     EXPECT_EQ(R.StartTime, 1);
 
-    const std::vector<std::string> boxes =
-        e.time_boxes ? std::vector<std::string>{"time", "angle"} : std::vector<std::string>{"angle"};
+    const std::vector<std::string> boxes = e.time_boxes ? std::vector<std::string>{"time", "angle"}
+                                                        : std::vector<std::string>{"angle"};
     EXPECT_EQ(display.calls, boxes);
 
     if (e.synth) {
         const Synth& s = *e.synth;
-        const Single got[] = {S.SynthP21x,   S.SynthP21y,  S.SynthP31x,   S.SynthP31y,
-                              S.SynthAlpha2, S.SynthAlpha3, S.SynthBeta2,  S.SynthBeta3,
-                              S.SynthGamma2, S.SynthGamma3, S.SynthO2x,    S.SynthO2y,
-                              S.SynthO4x,    S.SynthO4y,   S.SynthTheta,  S.SynthPhi};
-        const Single want[] = {s.p21x,   s.p21y,   s.p31x, s.p31y, s.alpha2, s.alpha3,
-                               s.beta2,  s.beta3,  s.gamma2, s.gamma3, s.o2x, s.o2y,
-                               s.o4x,    s.o4y,    s.theta, s.phi};
+        const Single got[] = {S.SynthP21x,   S.SynthP21y,   S.SynthP31x,  S.SynthP31y,
+                              S.SynthAlpha2, S.SynthAlpha3, S.SynthBeta2, S.SynthBeta3,
+                              S.SynthGamma2, S.SynthGamma3, S.SynthO2x,   S.SynthO2y,
+                              S.SynthO4x,    S.SynthO4y,    S.SynthTheta, S.SynthPhi};
+        const Single want[] = {s.p21x,  s.p21y,  s.p31x,   s.p31y,   s.alpha2, s.alpha3,
+                               s.beta2, s.beta3, s.gamma2, s.gamma3, s.o2x,    s.o2y,
+                               s.o4x,   s.o4y,   s.theta,  s.phi};
         for (size_t i = 0; i < std::size(want); ++i) EXPECT_EQ(got[i], want[i]) << i;
         EXPECT_EQ(S.SynthSigma, std::isnan(s.sigma) ? 11 : s.sigma);
         EXPECT_EQ(S.SynthXi, std::isnan(s.xi) ? 22 : s.xi);
@@ -179,9 +304,8 @@ TEST_P(ExampleTest, AssemblesOverItsOwnRange) {
     LinkageModel.IsParallelogram = kFalse;
     RunSettings.AngleRef = "abs";
     const auto& R = RunSettings;
-    RunSettings.StepCount =
-        static_cast<Single>(std::floor((static_cast<double>(R.EndTheta) - R.StartTheta) /
-                                           R.DeltaTheta + 0.5));
+    RunSettings.StepCount = static_cast<Single>(
+        std::floor((static_cast<double>(R.EndTheta) - R.StartTheta) / R.DeltaTheta + 0.5));
     int16_t status = 0;
     Calc_AngleSteps(status);
     EXPECT_TRUE(ui.boxes.empty()) << ui.boxes.size() << " problem positions";

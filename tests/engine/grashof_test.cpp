@@ -1,11 +1,12 @@
 // Circuit sign, Grashof classification with its three screens' texts, and the toggle angle
 // of non-Grashof linkages.
+#include "engine/grashof.h"
+
 #include <gtest/gtest.h>
 
 #include <string>
 
 #include "engine/calc_modes.h"
-#include "engine/grashof.h"
 #include "engine_test_support.h"
 
 namespace korvamo::testing {
@@ -102,8 +103,7 @@ INSTANTIATE_TEST_SUITE_P(
         // Coupler and rocker stretched out: |O4A| = 2 gives cos theta2 = 0.25.
         ToggleCase{"Stretched", 1, 1, 1, 2, "75.5"},
         // Coupler folded over the rocker: |O4A| = 2.5 gives cos theta2 = -0.3125.
-        ToggleCase{"Folded", 1, 4, 1.5f, 2, "108.2"},
-        ToggleCase{"Roberts", 1, 1, 1, 2, "75.5"}),
+        ToggleCase{"Folded", 1, 4, 1.5f, 2, "108.2"}, ToggleCase{"Roberts", 1, 1, 1, 2, "75.5"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 // The toggle angle is where the run stops assembling: just inside it solves, just beyond

@@ -2,6 +2,8 @@
 // the parallelogram, problem positions and the Abort/Retry/Ignore protocol of a run,
 // velocities and accelerations against finite differences of the positions, and the
 // clearing of the tables.
+#include "engine/kinematics.h"
+
 #include <gtest/gtest.h>
 
 #include <cmath>
@@ -9,7 +11,6 @@
 #include <vector>
 
 #include "engine/calc_modes.h"
-#include "engine/kinematics.h"
 #include "engine_test_support.h"
 #include "foundation/records.h"
 #include "foundation/runtime_error.h"
@@ -43,7 +44,7 @@ void Fill_All() {
 }
 
 class KinematicsTest : public EngineTest {
-protected:
+  protected:
     // Solves one position at crank angle deg and returns the status word.
     int16_t Solve(double deg, int16_t step = 0, Single omega2 = 10) {
         StepState.Theta2Current = static_cast<Single>(deg * kDegToRad);
@@ -224,10 +225,11 @@ TEST_F(KinematicsTest, ProblemPositionKeepsCrankAngleAndZeroesTheStep) {
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_EQ(ui.boxes[0].style, vbAbortRetryIgnore + vbExclamation + vbDefaultButton3);
     EXPECT_EQ(ui.boxes[0].title, "");
-    EXPECT_EQ(ui.boxes[0].prompt.rfind("Linkage cannot connect or is indeterminate at Theta2 =  -90 "
-                                       "Degrees\r\r",
-                                       0),
-              0u);
+    EXPECT_EQ(
+        ui.boxes[0].prompt.rfind("Linkage cannot connect or is indeterminate at Theta2 =  -90 "
+                                 "Degrees\r\r",
+                                 0),
+        0u);
 }
 
 TEST(PositionProblemMessage, IsTheFullText) {
@@ -322,7 +324,7 @@ INSTANTIATE_TEST_SUITE_P(
 // Velocities and accelerations must be the time derivatives of the stored positions and
 // velocities: central differences over a fine run agree with the closed form.
 class DerivativeTest : public EngineTest {
-protected:
+  protected:
     void SetUp() override {
         EngineTest::SetUp();
         Linkage(2, 6, 3, 5.5f, 1, 3, 46);
@@ -356,9 +358,7 @@ protected:
                 }
             }
             // Local frames: B's acceleration seen along O4-B, the coupler point's along A-B.
-            const struct {
-                int global, local, link_row;
-            } frames[] = {{1, 3, 2}, {2, 4, 1}};
+            const struct { int global, local, link_row; } frames[] = {{1, 3, 2}, {2, 4, 1}};
             for (const auto& f : frames) {
                 const double th = Rad(T.LinkAngle[f.link_row][s]);
                 const double gx = T.PointAcc[0][f.global][s], gy = T.PointAcc[1][f.global][s];
