@@ -415,6 +415,11 @@ void frm_Inputnew::AngleStepDone(int16_t& status) {
 // ---- events ----
 
 void frm_Inputnew::Form_Activate() {
+    // Activation comes from the window system, outside any handler: it has its own net.
+    Run_Handler("frm_Inputnew.Form_Activate", [this] { Activate_Screen(); });
+}
+
+void frm_Inputnew::Activate_Screen() {
     Picture1->Cls();
     cmd_Animate->setEnabled(false);
     cmd_Done->setEnabled(false);

@@ -83,6 +83,8 @@ class frm_Inputnew : public Legacy_Form, public LinkageScreen {
   private:
     void Build();
     void Connect_All();
+    // The steps of each activation.
+    void Activate_Screen();
     void Show_Rows_For_Mode(int16_t mode);
     // Boxes were read into the model since the last calculation.
     void Mark_Read() { read_since_calculation_ = true; }

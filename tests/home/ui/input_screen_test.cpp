@@ -639,5 +639,19 @@ TEST_F(InputScreenTest, TextsAreReadAsTheirLeadingNumber) {
     EXPECT_FLOAT_EQ(LinkageModel.Link1Length, 5.5f);
 }
 
+TEST_F(InputScreenTest, AStoredRangeThatCannotBeShownIsReportedWhenTheScreenOpens) {
+    RunSettings.RangeStartText = "1e39";
+    Open();
+    ASSERT_FALSE(ui.boxes.empty());
+    EXPECT_NE(ui.boxes[0].prompt.find("(Overflow)"), std::string::npos);
+    EXPECT_NE(ui.boxes[0].prompt.find("frm_Inputnew.Form_Activate"), std::string::npos);
+    // The screen stays usable.
+    Type(2, 0, "0");
+    ui.boxes.clear();
+    Calculate();
+    EXPECT_TRUE(ui.boxes.empty());
+    EXPECT_TRUE(IsTrue(StatusFlags.DataValid));
+}
+
 }  // namespace
 }  // namespace korvamo
