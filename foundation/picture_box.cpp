@@ -11,10 +11,8 @@ namespace korvamo {
 
 namespace {
 
-constexpr int32_t kInvalidPropertyValue = 380;
-
 [[noreturn]] void Invalid_Property() {
-    throw RuntimeError(kInvalidPropertyValue, "Invalid property value");
+    throw RuntimeError(kErrInvalidPropertyValue, "Invalid property value");
 }
 
 }  // namespace

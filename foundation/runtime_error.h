@@ -16,13 +16,18 @@ enum ErrorNumber : int32_t {
     kErrSubscript = 9,
     kErrDivisionByZero = 11,
     kErrTypeMismatch = 13,
+    kErrOutOfStringSpace = 14,
     kErrOutOfStack = 28,
     kErrFileNotFound = 53,
     kErrDeviceIO = 57,
     kErrDiskFull = 61,
     kErrInputPastEnd = 62,
     kErrBadFileName = 64,
+    kErrTooManyFiles = 67,
     kErrDiskNotReady = 71,
+    kErrPathFileAccess = 75,
+    kErrPathNotFound = 76,
+    kErrInvalidPropertyValue = 380,
     kErrCancel = 32755,  // a file, save or printer dialog was cancelled
 };
 

@@ -17,10 +17,6 @@ namespace korvamo {
 
 namespace {
 
-constexpr int kErrOutOfStringSpace = 14;
-constexpr int kErrTooManyFiles = 67;
-constexpr int kErrAccess = 75;
-constexpr int kErrPathNotFound = 76;
 
 bool IsBlank(int c) {
     return c == ' ' || c == '\t';
@@ -95,7 +91,7 @@ bool SeqTextWritable(std::string_view text) {
 RuntimeError FileError(int os_error, bool for_writing) {
     switch (os_error) {
         case ENOENT:
-            if (for_writing) return RuntimeError(kErrPathNotFound, "Path not found");
+            if (for_writing) return RuntimeError(kErrPathNotFound);
             return RuntimeError(kErrFileNotFound);
         case ENAMETOOLONG:
         case EINVAL:
@@ -107,21 +103,21 @@ RuntimeError FileError(int os_error, bool for_writing) {
         case EISDIR:
         case ETXTBSY:
         case EBUSY:
-            return RuntimeError(kErrAccess, "Path/File access error");
+            return RuntimeError(kErrPathFileAccess);
         case ENOSPC:
         case EDQUOT:
         case EFBIG:
             return RuntimeError(kErrDiskFull);
         case ENOTDIR:
         case ELOOP:
-            return RuntimeError(kErrPathNotFound, "Path not found");
+            return RuntimeError(kErrPathNotFound);
         case ENXIO:
         case ENODEV:
         case ENOMEDIUM:
             return RuntimeError(kErrDiskNotReady);
         case EMFILE:
         case ENFILE:
-            return RuntimeError(kErrTooManyFiles, "Too many files");
+            return RuntimeError(kErrTooManyFiles);
         default:
             return RuntimeError(kErrDeviceIO);
     }
@@ -136,7 +132,7 @@ SeqFileWriter::SeqFileWriter(std::string path) : path_(std::move(path)) {
     if (dir.empty()) dir = "/";
     struct stat target {};
     if (::stat(path_.c_str(), &target) == 0) {
-        if (S_ISDIR(target.st_mode)) throw RuntimeError(kErrAccess, "Path/File access error");
+        if (S_ISDIR(target.st_mode)) throw RuntimeError(kErrPathFileAccess);
     } else if (errno != ENOENT) {
         throw FileError(errno, true);  // a name too long, a file used as a folder, ...
     }
@@ -232,7 +228,7 @@ SeqFileReader::SeqFileReader(const std::string& path) {
     if (path.empty()) throw RuntimeError(kErrBadFileName);
     struct stat st {};
     if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-        throw RuntimeError(kErrAccess, "Path/File access error");
+        throw RuntimeError(kErrPathFileAccess);
     file_ = std::fopen(path.c_str(), "rb");
     if (!file_) throw FileError(errno, false);
 }
