@@ -86,6 +86,11 @@ inline void Half_Angle(double t, Single& angle, double& sine, double& cosine) {
     cosine = c - s * e;
 }
 
+// A three-letter text compared without a library call (this runs at every step).
+inline bool Is_Text(const std::string& s, const char (&three)[4]) {
+    return s.size() == 3 && s[0] == three[0] && s[1] == three[1] && s[2] == three[2];
+}
+
 inline void CheckStep(int step) {
     if (step < 0 || step > kMaxStep) Raise(kErrSubscript);
 }
@@ -314,7 +319,7 @@ void Kinematics_Step(int16_t step, int16_t& status) {
 
     // Link angles in degrees, folded, and the transmission angle between coupler and rocker.
     const std::string& ref = RunSettings.AngleRef;
-    const bool keep = ref == "abs", half = ref == "180";
+    const bool keep = Is_Text(ref, "abs"), half = Is_Text(ref, "180");
     const Single deg2 = Fold(Sng(theta2 * kRadToDeg), keep, half);
     const Single deg3 = Fold(Sng(theta3 * kRadToDeg), keep, half);
     const Single deg4 = Fold(Sng(theta4 * kRadToDeg), keep, half);
