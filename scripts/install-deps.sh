@@ -3,7 +3,8 @@
 # only those that are missing. Uses sudo only when not root.
 set -euo pipefail
 packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-charts-dev libgl-dev xvfb xauth imagemagick fonts-dejavu-core)
+  qt6-base-dev qt6-charts-dev libgl-dev xvfb xauth imagemagick fonts-dejavu-core
+  python3 libx11-6 libxtst6)
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
