@@ -379,16 +379,7 @@ void frm_Inputnew::TimeStepDone(int16_t& status) {
 void frm_Inputnew::AngleStepDone(int16_t& status) {
     const bool ok = Trap("frm_Input.AngleStepDone", [&] {
         auto& r = RunSettings;
-        r.StartThetaDeg = Box_Value(this, "txt_Linkout2", 0);
-        r.EndThetaDeg = Box_Value(this, "txt_Linkout2", 1);
-        r.DeltaThetaDeg = Box_Value(this, "txt_Linkout2", 2);
-        r.Omega2 = Box_Value(this, "txt_Linkout2", 3);
-        r.RangeStartText = Str(r.StartThetaDeg);
-        r.RangeEndText = Str(r.EndThetaDeg);
-        r.RangeDeltaText = Str(r.DeltaThetaDeg);
-        r.StartTheta = CSng(r.StartThetaDeg * kDegToRad);
-        r.EndTheta = CSng(r.EndThetaDeg * kDegToRad);
-        r.DeltaTheta = CSng(r.DeltaThetaDeg * kDegToRad);
+        Read_Angle_Boxes(this);
         if (r.DeltaTheta == 0) {
             MsgBox(kZeroStepMessage, vbExclamation);
             return;

@@ -306,7 +306,7 @@ void Show_Time_Steps() {
     for (int i = 0; i < 6; ++i) Set_Box_Text(input, "txt_Linkout2", i, PlainNumber(values[i]));
 }
 
-void Read_Angle_Steps(QWidget* screen) {
+void Read_Angle_Boxes(QWidget* screen) {
     auto& r = RunSettings;
     r.StartThetaDeg = Box_Value(screen, "txt_Linkout2", 0);
     r.EndThetaDeg = Box_Value(screen, "txt_Linkout2", 1);
@@ -318,6 +318,11 @@ void Read_Angle_Steps(QWidget* screen) {
     r.StartTheta = CSng(r.StartThetaDeg * kDegToRad);
     r.EndTheta = CSng(r.EndThetaDeg * kDegToRad);
     r.DeltaTheta = CSng(r.DeltaThetaDeg * kDegToRad);
+}
+
+void Read_Angle_Steps(QWidget* screen) {
+    auto& r = RunSettings;
+    Read_Angle_Boxes(screen);
     if (r.DeltaTheta != 0) {
         const double count = Range_Step_Count(r.StartTheta, r.EndTheta, r.DeltaTheta);
         if (Valid_Count(count)) r.StepCount = static_cast<Single>(count);

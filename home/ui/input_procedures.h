@@ -41,6 +41,9 @@ void Show_Time_Steps();
 // Run rows 0 to 3 as an angle range with its step count (for boxes an example has just
 // filled; a count outside 0 to 1024 is not stored).
 void Read_Angle_Steps(QWidget* screen);
+// Reads run boxes 0 to 3 into the angle range (degrees, texts, radians) and Omega2; forms
+// no step count.
+void Read_Angle_Boxes(QWidget* screen);
 
 // The value of box i of the named array of a screen (leading number of its text, 0 when
 // none; error 6 beyond the single range).
