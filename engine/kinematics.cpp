@@ -32,10 +32,27 @@ inline double Div(double num, double den) {
     return num / den;
 }
 
+// Bounds of the unchecked path: with lengths, coupler distance, the constants, the crank
+// angle and speed within kInputBound and every angular speed and acceleration within
+// kRateBound, no product or sum of the solution comes near the single range (3.4e38), so
+// only the link speeds and accelerations need testing.
+constexpr double kInputBound = 1e6;
+constexpr double kRateBound = 1e12;
+
+// A double into a single, with the overflow test or (where it cannot overflow) without.
+template <bool kChecked>
+inline Single Cvt(double x) {
+    if constexpr (kChecked)
+        return Sng(x);
+    else
+        return static_cast<Single>(x);
+}
+
 // K1 to K5 depend on the link lengths only; a run keeps them from one step to the next.
 struct LinkConstants {
     double a = NAN, b = NAN, c = NAN, d = NAN;
     Single K1 = 0, K2 = 0, K3 = 0, K4 = 0, K5 = 0;
+    bool moderate = false;  // lengths and constants within kInputBound
 };
 
 const LinkConstants& Constants_Of(double a, double b, double c, double d) {
@@ -47,6 +64,10 @@ const LinkConstants& Constants_Of(double a, double b, double c, double d) {
     n.K3 = Sng(Div(a * a - b * b + c * c + d * d, 2 * a * c));
     n.K4 = Sng(Div(d, b));
     n.K5 = Sng(Div(c * c - d * d - a * a - b * b, 2 * a * b));
+    n.moderate = true;
+    for (double v :
+         {a, b, c, d, double(n.K1), double(n.K2), double(n.K3), double(n.K4), double(n.K5)})
+        n.moderate = n.moderate && std::fabs(v) <= kInputBound;
     n.a = a;
     n.b = b;
     n.c = c;
@@ -78,7 +99,7 @@ const AngleTrig& Trig_Of(Single angle) {
 // as the sine and cosine of the single, at a fraction of their cost.
 inline void Half_Angle(double t, Single& angle, double& sine, double& cosine) {
     const double exact = 2 * std::atan(t);
-    angle = Sng(exact);
+    angle = static_cast<Single>(exact);  // within +/-pi
     const double q = 1 / (1 + t * t);
     const double s = 2 * t * q, c = (1 - t * t) * q;
     const double e = static_cast<double>(angle) - exact;
@@ -160,8 +181,13 @@ void Position_Problem(Single& theta2, int16_t step, int16_t lastRow, int16_t& st
     T.TorqueRatio[0][step] = 0;
 }
 
-void Kinematics_Step(int16_t step, int16_t& status) {
-    CheckStep(step);
+namespace {
+
+// The solution of one position. Unchecked, it converts to singles without overflow tests
+// and gives up (false) as soon as a link speed or acceleration leaves the bounds within
+// which nothing can overflow; the caller then solves the position again, checked.
+template <bool kChecked>
+bool Solve_Position(int16_t step, int16_t& status, const LinkConstants& k) {
     auto& T = KinematicTables;
     auto& S = StepState;
     const auto& L = LinkageModel;
@@ -175,7 +201,10 @@ void Kinematics_Step(int16_t step, int16_t& status) {
     const double omega2 = S.Omega2Current;
     const double alpha2 = RunSettings.Alpha2;
 
-    auto problem = [&] { Position_Problem(theta2, step, 3, status); };
+    auto problem = [&] {
+        Position_Problem(theta2, step, 3, status);
+        return true;
+    };
 
     T.Assembled[step] = kTrue;
     const double s2 = std::sin(static_cast<double>(theta2));
@@ -183,16 +212,15 @@ void Kinematics_Step(int16_t step, int16_t& status) {
     S.SinTheta2 = s2;
     S.CosTheta2 = c2;
 
-    const LinkConstants& k = Constants_Of(a, b, c, d);
     const Single K1 = k.K1, K2 = k.K2, K3 = k.K3, K4 = k.K4, K5 = k.K5;
 
     // Rocker angle from the half-angle quadratic A t^2 + B t + C = 0, t = tan(theta4 / 2),
     // and coupler angle from D t^2 + E t + F = 0. The problem tests come in their order; the
     // two arc tangents are taken together at the end, where they can run side by side.
-    const Single A = Sng(c2 - K1 - K2 * c2 + K3);
-    const Single B = Sng(-2 * s2);
-    const Single C = Sng(K1 - (K2 + 1.0) * c2 + K3);
-    const Single disc4 = Sng(static_cast<double>(B) * B - 4.0 * A * C);
+    const Single A = Cvt<kChecked>(c2 - K1 - K2 * c2 + K3);
+    const Single B = Cvt<kChecked>(-2 * s2);
+    const Single C = Cvt<kChecked>(K1 - (K2 + 1.0) * c2 + K3);
+    const Single disc4 = Cvt<kChecked>(static_cast<double>(B) * B - 4.0 * A * C);
     if (disc4 < 0) return problem();
     Single theta4 = theta2;
     double s4 = s2, c4 = c2;
@@ -208,11 +236,11 @@ void Kinematics_Step(int16_t step, int16_t& status) {
         S.CosTheta4 = c4;
     };
 
-    const Single D = Sng(c2 - K1 + K4 * c2 + K5);
+    const Single D = Cvt<kChecked>(c2 - K1 + K4 * c2 + K5);
     const Single E = B;
-    const Single F = Sng(K1 + (K4 - 1.0) * c2 + K5);
-    const Single disc3 = Sng(static_cast<double>(E) * E - 4.0 * D * F);
-    const Single Ax = Sng(a * c2), Ay = Sng(a * s2);
+    const Single F = Cvt<kChecked>(K1 + (K4 - 1.0) * c2 + K5);
+    const Single disc3 = Cvt<kChecked>(static_cast<double>(E) * E - 4.0 * D * F);
+    const Single Ax = Cvt<kChecked>(a * c2), Ay = Cvt<kChecked>(a * s2);
     if (disc3 < 0) {
         store_rocker();
         return problem();
@@ -240,8 +268,8 @@ void Kinematics_Step(int16_t step, int16_t& status) {
     S.SinCoupler = sc;
     S.CosCoupler = cc;
 
-    const Single CPx = Sng(Ax + p * cc), CPy = Sng(Ay + p * sc);
-    const Single Bx = Sng(d + c * c4), By = Sng(c * s4);
+    const Single CPx = Cvt<kChecked>(Ax + p * cc), CPy = Cvt<kChecked>(Ay + p * sc);
+    const Single Bx = Cvt<kChecked>(d + c * c4), By = Cvt<kChecked>(c * s4);
     S.CPxCurrent = CPx;
     S.CPyCurrent = CPy;
     S.BxCurrent = Bx;
@@ -259,26 +287,31 @@ void Kinematics_Step(int16_t step, int16_t& status) {
         const double s34 = s3 * c4 - c3 * s4;
         const double s42 = s4 * c2 - c4 * s2;
         const double s23 = s2 * c3 - c2 * s3;
-        omega3 = Sng(a * omega2 / b * s42 / s34);
-        omega4 = Sng(a * omega2 / c * s23 / -s34);
+        const double w3 = a * omega2 / b * s42 / s34;
+        const double w4 = a * omega2 / c * s23 / -s34;
+        if constexpr (!kChecked) {
+            if (!(std::fabs(w3) <= kRateBound && std::fabs(w4) <= kRateBound)) return false;
+        }
+        omega3 = Cvt<kChecked>(w3);
+        omega4 = Cvt<kChecked>(w4);
     }
     S.Omega3Current = omega3;
     S.Omega4Current = omega4;
-    const Single w2sq = Sng(omega2 * omega2);
-    const Single w3sq = Sng(static_cast<double>(omega3) * omega3);
-    const Single w4sq = Sng(static_cast<double>(omega4) * omega4);
+    const Single w2sq = Cvt<kChecked>(omega2 * omega2);
+    const Single w3sq = Cvt<kChecked>(static_cast<double>(omega3) * omega3);
+    const Single w4sq = Cvt<kChecked>(static_cast<double>(omega4) * omega4);
     S.Omega2Sq = w2sq;
     S.Omega3Sq = w3sq;
     S.Omega4Sq = w4sq;
 
     // Velocities of A, B and the coupler point.
-    const Single VAx = Sng(-a * omega2 * s2), VAy = Sng(a * omega2 * c2);
+    const Single VAx = Cvt<kChecked>(-a * omega2 * s2), VAy = Cvt<kChecked>(a * omega2 * c2);
     T.PointVel[0][0][step] = VAx;
     T.PointVel[1][0][step] = VAy;
-    T.PointVel[0][1][step] = Sng(-c * omega4 * s4);
-    T.PointVel[1][1][step] = Sng(c * omega4 * c4);
-    T.PointVel[0][2][step] = Sng(VAx - p * omega3 * sc);
-    T.PointVel[1][2][step] = Sng(VAy + p * omega3 * cc);
+    T.PointVel[0][1][step] = Cvt<kChecked>(-c * omega4 * s4);
+    T.PointVel[1][1][step] = Cvt<kChecked>(c * omega4 * c4);
+    T.PointVel[0][2][step] = Cvt<kChecked>(VAx - p * omega3 * sc);
+    T.PointVel[1][2][step] = Cvt<kChecked>(VAy + p * omega3 * cc);
 
     // Angular accelerations from the second derivative of the loop equation.
     Single alpha3, alpha4;
@@ -286,43 +319,51 @@ void Kinematics_Step(int16_t step, int16_t& status) {
         alpha3 = 0;
         alpha4 = static_cast<Single>(alpha2);
     } else {
-        const Single Ap = Sng(c * s4), Bp = Sng(b * s3);
-        const Single Dp = Sng(c * c4), Ep = Sng(b * c3);
-        const Single Cp = Sng(a * alpha2 * s2 + a * w2sq * c2 + b * w3sq * c3 - c * w4sq * c4);
-        const Single Fp = Sng(a * alpha2 * c2 - a * w2sq * s2 - b * w3sq * s3 + c * w4sq * s4);
-        const Single det = Sng(static_cast<double>(Ap) * Ep - static_cast<double>(Bp) * Dp);
+        const Single Ap = Cvt<kChecked>(c * s4), Bp = Cvt<kChecked>(b * s3);
+        const Single Dp = Cvt<kChecked>(c * c4), Ep = Cvt<kChecked>(b * c3);
+        const Single Cp =
+            Cvt<kChecked>(a * alpha2 * s2 + a * w2sq * c2 + b * w3sq * c3 - c * w4sq * c4);
+        const Single Fp =
+            Cvt<kChecked>(a * alpha2 * c2 - a * w2sq * s2 - b * w3sq * s3 + c * w4sq * s4);
+        const Single det =
+            Cvt<kChecked>(static_cast<double>(Ap) * Ep - static_cast<double>(Bp) * Dp);
         if (det == 0) return problem();
-        alpha3 = Sng((static_cast<double>(Cp) * Dp - static_cast<double>(Ap) * Fp) / det);
-        alpha4 = Sng((static_cast<double>(Cp) * Ep - static_cast<double>(Bp) * Fp) / det);
+        const double a3 = (static_cast<double>(Cp) * Dp - static_cast<double>(Ap) * Fp) / det;
+        const double a4 = (static_cast<double>(Cp) * Ep - static_cast<double>(Bp) * Fp) / det;
+        if constexpr (!kChecked) {
+            if (!(std::fabs(a3) <= kRateBound && std::fabs(a4) <= kRateBound)) return false;
+        }
+        alpha3 = Cvt<kChecked>(a3);
+        alpha4 = Cvt<kChecked>(a4);
     }
     S.Alpha3Current = alpha3;
     S.Alpha4Current = alpha4;
 
     // Accelerations: A, B and the coupler point globally, B in the frame of link 4 and the
     // coupler point in the frame of link 3.
-    const Single AAx = Sng(-a * w2sq * c2 - a * alpha2 * s2);
-    const Single AAy = Sng(-a * w2sq * s2 + a * alpha2 * c2);
+    const Single AAx = Cvt<kChecked>(-a * w2sq * c2 - a * alpha2 * s2);
+    const Single AAy = Cvt<kChecked>(-a * w2sq * s2 + a * alpha2 * c2);
     T.PointAcc[0][0][step] = AAx;
     T.PointAcc[1][0][step] = AAy;
-    T.PointAcc[0][1][step] = Sng(-c * w4sq * c4 - c * alpha4 * s4);
-    T.PointAcc[1][1][step] = Sng(-c * w4sq * s4 + c * alpha4 * c4);
-    const Single ACx = Sng(AAx - p * w3sq * cc - p * alpha3 * sc);
-    const Single ACy = Sng(AAy - p * w3sq * sc + p * alpha3 * cc);
+    T.PointAcc[0][1][step] = Cvt<kChecked>(-c * w4sq * c4 - c * alpha4 * s4);
+    T.PointAcc[1][1][step] = Cvt<kChecked>(-c * w4sq * s4 + c * alpha4 * c4);
+    const Single ACx = Cvt<kChecked>(AAx - p * w3sq * cc - p * alpha3 * sc);
+    const Single ACy = Cvt<kChecked>(AAy - p * w3sq * sc + p * alpha3 * cc);
     T.PointAcc[0][2][step] = ACx;
     T.PointAcc[1][2][step] = ACy;
-    T.PointAcc[0][3][step] = Sng(-c * w4sq);
-    T.PointAcc[1][3][step] = Sng(c * alpha4);
+    T.PointAcc[0][3][step] = Cvt<kChecked>(-c * w4sq);
+    T.PointAcc[1][3][step] = Cvt<kChecked>(c * alpha4);
     // The coupler point's acceleration turned by -theta3: its magnitude at the angle
     // measured from the line A-B.
-    T.PointAcc[0][4][step] = Sng(ACx * c3 + ACy * s3);
-    T.PointAcc[1][4][step] = Sng(-ACx * s3 + ACy * c3);
+    T.PointAcc[0][4][step] = Cvt<kChecked>(ACx * c3 + ACy * s3);
+    T.PointAcc[1][4][step] = Cvt<kChecked>(-ACx * s3 + ACy * c3);
 
     // Link angles in degrees, folded, and the transmission angle between coupler and rocker.
     const std::string& ref = RunSettings.AngleRef;
     const bool keep = Is_Text(ref, "abs"), half = Is_Text(ref, "180");
-    const Single deg2 = Fold(Sng(theta2 * kRadToDeg), keep, half);
-    const Single deg3 = Fold(Sng(theta3 * kRadToDeg), keep, half);
-    const Single deg4 = Fold(Sng(theta4 * kRadToDeg), keep, half);
+    const Single deg2 = Fold(Cvt<kChecked>(theta2 * kRadToDeg), keep, half);
+    const Single deg3 = Fold(Cvt<kChecked>(theta3 * kRadToDeg), keep, half);
+    const Single deg4 = Fold(Cvt<kChecked>(theta4 * kRadToDeg), keep, half);
     T.LinkAngle[0][step] = deg2;
     T.LinkAngle[1][step] = deg3;
     T.LinkAngle[2][step] = deg4;
@@ -350,6 +391,23 @@ void Kinematics_Step(int16_t step, int16_t& status) {
 
     if (!parallelogram) Calc_Centrodes(step);
     StatusFlags.DataValid = kTrue;
+    return true;
+}
+
+}  // namespace
+
+void Kinematics_Step(int16_t step, int16_t& status) {
+    CheckStep(step);
+    const auto& L = LinkageModel;
+    const LinkConstants& k =
+        Constants_Of(L.Link2Length, L.Link3Length, L.Link4Length, L.Link1Length);
+    const double theta2 = StepState.Theta2Current, omega2 = StepState.Omega2Current;
+    const double alpha2 = RunSettings.Alpha2, p = L.CouplerDist;
+    const bool moderate = k.moderate && std::fabs(theta2) <= kInputBound &&
+                          std::fabs(omega2) <= kInputBound && std::fabs(p) <= kInputBound &&
+                          std::fabs(alpha2) <= kRateBound;
+    if (moderate && Solve_Position<false>(step, status, k)) return;
+    Solve_Position<true>(step, status, k);
 }
 
 void Copy_Links() {

@@ -269,6 +269,30 @@ TEST_F(KinematicsTest, StepOutsideTheTablesIsASubscriptError) {
     }
 }
 
+// Results beyond the single range are an overflow error (6), never infinities in the
+// tables; large but representable values are solved as usual.
+TEST_F(KinematicsTest, ResultsBeyondTheSingleRangeAreOverflow) {
+    Linkage(2, 6, 3, 5.5f);
+    RunSettings.AngleRef = "abs";
+    try {
+        Solve(30, 0, 3e19f);  // omega2^2 = 9e38
+        ADD_FAILURE() << "no overflow";
+    } catch (const RuntimeError& e) {
+        EXPECT_EQ(e.Number(), kErrOverflow);
+    }
+    Solve(30, 1, 1e19f);  // accelerations up to about 2e38: still singles
+    EXPECT_EQ(KinematicTables.Assembled[1], kTrue);
+    EXPECT_TRUE(std::isfinite(KinematicTables.PointAcc[0][2][1]));
+    // Lengths far beyond the everyday ones take the same solution, scaled.
+    Linkage(2e15f, 6e15f, 3e15f, 5.5e15f);
+    Solve(0, 2);
+    EXPECT_NEAR(KinematicTables.LinkAngle[2][2], 45.38, 0.005);
+    EXPECT_NEAR(KinematicTables.PointPos[0][0][2], 2e15, 1e9);
+    // ... until the acceleration determinant, a product of two lengths, leaves the range.
+    Linkage(2e20f, 6e20f, 3e20f, 5.5e20f);
+    EXPECT_THROW(Solve(0, 3), RuntimeError);
+}
+
 // A run of the non-Grashof linkage from 0 to 180 by 10: steps 0 to 7 assemble, 8 to 18
 // lie beyond the toggle.
 struct ProtocolCase {
