@@ -19,6 +19,10 @@ X11.XFlush.argtypes = [ctypes.c_void_p]
 X11.XDefaultScreen.argtypes = [ctypes.c_void_p]
 X11.XDisplayWidth.argtypes = [ctypes.c_void_p, ctypes.c_int]
 X11.XDisplayHeight.argtypes = [ctypes.c_void_p, ctypes.c_int]
+X11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+X11.XDefaultRootWindow.restype = ctypes.c_ulong
+X11.XQueryPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.POINTER(ctypes.c_ulong)] * 2 \
+    + [ctypes.POINTER(ctypes.c_int)] * 4 + [ctypes.POINTER(ctypes.c_uint)]
 XTST.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
 XTST.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int,
                                       ctypes.c_ulong]
@@ -51,16 +55,43 @@ def main():
         X11.XFlush(display)
 
     def shot(name):
-        time.sleep(1.5)
+        time.sleep(0.5)
         subprocess.run(["import", "-window", "root", os.path.join(out, name)], check=True)
 
-    try:
-        shot("x_title.png")
-        key("Return")  # Start has the focus
-        shot("x_disclaimer.png")
-        key("Return")  # Done is the default button
-        shot("x_user.png")
-        for letter in "Ada":
+    root = X11.XDefaultRootWindow(display)
+
+    def screen_under_pointer():
+        """The top-level window under the pointer (the screen on top in the middle)."""
+        r, child = ctypes.c_ulong(), ctypes.c_ulong()
+        ints = [ctypes.c_int() for _ in range(4)]
+        mask = ctypes.c_uint()
+        X11.XQueryPointer(display, root, ctypes.byref(r), ctypes.byref(child),
+                          *[ctypes.byref(i) for i in ints], ctypes.byref(mask))
+        return child.value
+
+    def wait_for_screen(previous, seconds):
+        """Waits until another screen than previous is on top; its window, or None."""
+        deadline = time.time() + seconds
+        while time.time() < deadline:
+            current = screen_under_pointer()
+            if current and current != previous:
+                time.sleep(0.3)  # let it take the focus and paint
+                return current
+            time.sleep(0.1)
+        return None
+
+    def press_until_next_screen(current, press, tries=4):
+        """Presses (again, on a loaded machine a key can arrive before the screen has the
+        focus) until another screen is on top; returns it."""
+        for _ in range(tries):
+            press()
+            nxt = wait_for_screen(current, 4)
+            if nxt:
+                return nxt
+        raise RuntimeError("the next screen did not appear")
+
+    def type_text(text):
+        for letter in text:
             if letter.isupper():
                 code = X11.XKeysymToKeycode(display, X11.XStringToKeysym(b"Shift_L"))
                 XTST.XTestFakeKeyEvent(display, code, 1, 0)
@@ -68,17 +99,38 @@ def main():
                 XTST.XTestFakeKeyEvent(display, code, 0, 0)
             else:
                 key(letter)
-        key("Return")  # to Done
-        key("Return")  # Done
+
+    alive = False
+    try:
+        title = wait_for_screen(None, 20)
+        if not title:
+            raise RuntimeError("the title screen did not appear")
+        shot("x_title.png")
+        disclaimer = press_until_next_screen(title, lambda: key("Return"))  # Start has the focus
+        shot("x_disclaimer.png")
+        user = press_until_next_screen(disclaimer, lambda: key("Return"))  # Done is the default
+        shot("x_user.png")
+
+        def sign_in():
+            type_text("Ada")
+            key("Return")  # to Done
+            key("Return")  # Done
+        home = press_until_next_screen(user, sign_in, tries=1)
         shot("x_home.png")
         alive = program.poll() is None
         # Quit: Alt+Q on the home screen, then Alt+Y on the question ends the program.
-        chord("Alt_L", "q")
-        shot("x_quit.png")
-        chord("Alt_L", "y")
-        ended = program.wait(timeout=10) == 0
-    except subprocess.TimeoutExpired:
         ended = False
+        press_until_next_screen(home, lambda: chord("Alt_L", "q"))
+        shot("x_quit.png")
+        for _ in range(4):
+            chord("Alt_L", "y")
+            try:
+                ended = program.wait(timeout=4) == 0
+                break
+            except subprocess.TimeoutExpired:
+                continue
+    except RuntimeError as problem:
+        print("start-up walk stopped:", problem)
     finally:
         if program.poll() is None:
             program.terminate()
