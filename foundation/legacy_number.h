@@ -50,9 +50,9 @@ std::string StrInt(int64_t x);
 std::string PlainNumber(Single x);
 std::string PlainNumberDouble(double x);
 
-// Val: the number that a text begins with. Leading blanks and tabs are skipped; an
-// optional sign, digits, a point and an exponent (E or D) are read; a text that begins
-// with no number reads 0. Error 6 when the number lies outside the double range.
+// Val: the number that a text begins with. Leading blanks, tabs and line breaks are
+// skipped; an optional sign, digits, a point and an exponent (E or D) are read; a text that
+// begins with no number reads 0. Error 6 when the number lies outside the double range.
 double Val(std::string_view text);
 
 }  // namespace korvamo

@@ -16,9 +16,10 @@ double FNRound(Single x, int16_t n);
 
 // The text of a value with n decimals and thousands grouping of the whole integer part:
 // n < 0 "1.23E+3"; 0 "1,235."; 1 to 4 "1,234.6" ... "1,234.5678"; 5 and above six decimals
-// with a blank after the third, "1,234.567 800". A single is read at its own precision
-// (1234.5678f gives 1,234.5678 with n = 4). Halves of the last shown digit round away from
-// zero. A value that is not finite is reported under "FNRoundStr" and gives "".
+// with a blank after the third, "1,234.567 800". A single is read at its own precision, at
+// most 7 significant digits (1234.5678f reads 1234.568 and gives 1,234.5680 with n = 4).
+// Halves of the last shown digit round away from zero. A value that is not finite is
+// reported under "FNRoundStr" and gives "".
 std::string FNRoundStrSingle(Single value, int16_t n);
 std::string FNRoundStrDouble(double value, int16_t n);
 
