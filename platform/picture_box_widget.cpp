@@ -102,8 +102,9 @@ void PictureBoxWidget::Prepare() {
 template <class Paint>
 void PictureBoxWidget::Draw(const Pen& pen, Paint&& paint) {
     QPainter painter(&image_);
-    const bool copy = pen.mode == vbCopyPen;
-    painter.setRenderHint(QPainter::Antialiasing, copy);
+    // Whole pixels only: a frame is erased by drawing it again in the background colour,
+    // which must touch exactly the pixels of the first drawing and leave no blended edge.
+    painter.setRenderHint(QPainter::Antialiasing, false);
     painter.setCompositionMode(Composition(pen.mode));
     QPen qpen(To_QColor(pen.color));
     qpen.setWidthF(pen.width);
@@ -131,7 +132,6 @@ void PictureBoxWidget::DrawPoint(double px, double py, const Pen& pen) {
         painter.setBrush(To_QColor(pen.color));
         if (pen.width <= 1) {
             // One whole pixel, as a point of width 1 always is.
-            painter.setRenderHint(QPainter::Antialiasing, false);
             painter.drawRect(QRectF(std::floor(px), std::floor(py), 1, 1));
         } else {
             painter.drawEllipse(QPointF(px, py), half, half);

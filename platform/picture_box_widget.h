@@ -1,7 +1,7 @@
 // A picture box on the screen: a widget whose drawing goes into a persistent image, so
 // that what was drawn stays until it is cleared, also while the window is covered or
-// hidden, and is painted from that image. Lines and circles in copy-pen mode are
-// antialiased; the combining draw modes work on whole pixels.
+// hidden, and is painted from that image. Everything is drawn in whole pixels, so that
+// drawing a figure again in the background colour erases it exactly.
 #pragma once
 
 #include <QImage>

@@ -79,6 +79,27 @@ TEST_F(PictureBoxWidgetTest, XorPenDrawnTwiceRestoresThePixels) {
     EXPECT_EQ(At(100, 100), Legacy_Rgb(0, 0, 0));
 }
 
+// Animation frames are erased by drawing them again in the background colour: every pixel
+// the first drawing touched must come back to white, also at slanted edges.
+TEST_F(PictureBoxWidgetTest, DrawingAgainInTheBackgroundColourErasesCompletely) {
+    pic.SetDrawWidth(2);
+    auto frame = [&](int32_t color) {
+        pic.Line(0.3, 0.7, 9.1, 6.2, color);
+        pic.Line(9.1, 6.2, 4.4, 9.3, color);
+        pic.Circle(4.2, 3.7, 1.33, color);
+        pic.Circle(6.1, 6.6, 0.3, color);
+        pic.PSet(2.71, 8.13, color);
+    };
+    frame(kMagenta);
+    frame(kWhite);
+    const QImage& image = pic.Image();
+    int left = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if ((image.pixel(x, y) & 0xFFFFFF) != 0xFFFFFF) ++left;
+    EXPECT_EQ(left, 0);
+}
+
 TEST_F(PictureBoxWidgetTest, FarOffAndNonFiniteCoordinatesDrawOnlyWhatIsVisible) {
     const double inf = std::numeric_limits<double>::infinity();
     const double nan = std::numeric_limits<double>::quiet_NaN();
