@@ -346,7 +346,7 @@ void frm_Inputnew::InputChanged() {
 
 void frm_Inputnew::TimeStepDone(int16_t& status) {
     // A box that cannot be read is reported here; the calculation then counts as refused.
-    Trap("frm_Input.TimeStepDone", [&] {
+    const bool ok = Trap("frm_Input.TimeStepDone", [&] {
         auto& r = RunSettings;
         r.Theta0 = Box_Value(this, "txt_Linkout2", 5);
         r.Omega2 = Box_Value(this, "txt_Linkout2", 3);
@@ -374,6 +374,8 @@ void frm_Inputnew::TimeStepDone(int16_t& status) {
         if (QWidget* animation = Find_Form("frm_Animate")) Update_Animate_Time(animation);
         if (status != kStatusAbort) StatusFlags.DataValid = kTrue;
     });
+    // A run stopped by an error has not gone through: its tables are partly rewritten.
+    if (!ok) status = 0;
 }
 
 void frm_Inputnew::AngleStepDone(int16_t& status) {
@@ -400,7 +402,11 @@ void frm_Inputnew::AngleStepDone(int16_t& status) {
         if (QWidget* animation = Find_Form("frm_Animate")) Update_Animate_Angles(animation);
         if (status != kStatusAbort) StatusFlags.DataValid = kTrue;
     });
-    if (!ok) hide();
+    if (!ok) {
+        // A run stopped by an error has not gone through: its tables are partly rewritten.
+        status = 0;
+        hide();
+    }
 }
 
 // ---- events ----

@@ -203,6 +203,21 @@ INSTANTIATE_TEST_SUITE_P(
                  36,
                  false,
                  0},
+        // A zero crank stops the engine with an error part way: the tables are not valid.
+        CalcCase{"AngleRunStoppedByAnError",
+                 3,
+                 {},
+                 {{1, "0"}},
+                 {"Error  11   (Division by zero)  has occurred in frm_Input.AngleStepDone\r\r"},
+                 36,
+                 false},
+        CalcCase{"TimeRunStoppedByAnError",
+                 2,
+                 {{0, "0"}, {1, "5"}, {2, "0.05"}},
+                 {{1, "0"}},
+                 {"Error  11   (Division by zero)  has occurred in frm_Input.TimeStepDone\r\r"},
+                 100,
+                 false},
         CalcCase{"TwoNegativeLengthsTwoMessages",
                  3,
                  {},
@@ -652,6 +667,7 @@ TEST_F(InputScreenTest, AStoredRangeThatCannotBeShownIsReportedWhenTheScreenOpen
     EXPECT_TRUE(ui.boxes.empty());
     EXPECT_TRUE(IsTrue(StatusFlags.DataValid));
 }
+
 
 }  // namespace
 }  // namespace korvamo
