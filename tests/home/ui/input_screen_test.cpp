@@ -668,6 +668,5 @@ TEST_F(InputScreenTest, AStoredRangeThatCannotBeShownIsReportedWhenTheScreenOpen
     EXPECT_TRUE(IsTrue(StatusFlags.DataValid));
 }
 
-
 }  // namespace
 }  // namespace korvamo
