@@ -12,7 +12,8 @@
 namespace korvamo {
 
 frm_About::frm_About(QWidget* parent) : Legacy_Form(QStringLiteral("frm_About"), parent) {
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    // Borderless, and a tool window so that it takes no button of its own in the task bar.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
 
     pnl_Title = new QFrame(this);
     pnl_Title->setObjectName(QStringLiteral("pnl_Title"));

@@ -12,7 +12,8 @@ namespace korvamo {
 
 frm_Quit::frm_Quit(QWidget* parent) : Legacy_Form(QStringLiteral("frm_Quit"), parent) {
     Set_No_Control_Box();
-    setWindowFlags(Qt::Dialog | Qt::FramelessWindowHint);
+    // Borderless, and a tool window so that it takes no button of its own in the task bar.
+    setWindowFlags(Qt::Tool | Qt::FramelessWindowHint);
 
     pnl_Quit = new QFrame(this);
     pnl_Quit->setObjectName(QStringLiteral("pnl_Quit"));

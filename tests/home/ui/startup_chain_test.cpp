@@ -117,6 +117,34 @@ TEST_F(StartupChain, CaptionsArePrefixNineBlanksAndNameInTableOrder) {
     Register_Form_Factory("frm_Animate", nullptr);
 }
 
+struct LookCase {
+    const char* name;
+    bool borderless;    // no frame at all
+    bool off_task_bar;  // a tool window: no task-bar button of its own
+};
+
+class ScreenLook : public HomeFixture, public ::testing::WithParamInterface<LookCase> {};
+
+TEST_P(ScreenLook, BorderAndTaskBarAsTheScreenIsDrawn) {
+    const LookCase& c = GetParam();
+    QWidget* screen = Load_Form(c.name);
+    ASSERT_NE(screen, nullptr);
+    const Qt::WindowFlags flags = screen->windowFlags();
+    EXPECT_EQ(flags.testFlag(Qt::FramelessWindowHint), c.borderless);
+    EXPECT_EQ((flags & Qt::WindowType_Mask) == Qt::Tool, c.off_task_bar);
+    EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_FALSE(flags.testFlag(Qt::WindowMinMaxButtonsHint));
+}
+
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenLook,
+                         ::testing::Values(LookCase{"frm_Title", false, false},
+                                           LookCase{"frm_Disclaimer", false, false},
+                                           LookCase{"frm_User", false, false},
+                                           LookCase{"frm_HomeScreen", false, false},
+                                           LookCase{"frm_About", true, true},
+                                           LookCase{"frm_Quit", true, true}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
 TEST_F(StartupChain, ScreenshotsOfTitleAndHomeScreens) {
     const QString dir = QStringLiteral(KORVAMO_TEST_OUTPUT);
     QDir().mkpath(dir);
