@@ -10,7 +10,9 @@ namespace korvamo {
 namespace {
 
 struct Registry {
-    std::vector<QWidget*> loaded;  // registration order
+    // Registration order. Guarded: a screen that is not a Legacy_Form does not unregister
+    // when it is destroyed, and must then drop out of the lookup instead of dangling.
+    std::vector<QPointer<QWidget>> loaded;
     std::map<std::string, FormFactory> factories;
     std::vector<QPointer<QWidget>> made;  // screens the factories made
 };
@@ -24,14 +26,18 @@ Registry& Reg() {
 
 void Register_Form(QWidget* form) {
     if (!form) return;
-    auto& loaded = Reg().loaded;
-    loaded.erase(std::remove(loaded.begin(), loaded.end(), form), loaded.end());
-    loaded.push_back(form);
+    Unregister_Form(form);
+    Reg().loaded.emplace_back(form);
 }
 
 void Unregister_Form(QWidget* form) {
     auto& loaded = Reg().loaded;
-    loaded.erase(std::remove(loaded.begin(), loaded.end(), form), loaded.end());
+    // Also forgets screens destroyed meanwhile.
+    loaded.erase(std::remove_if(loaded.begin(), loaded.end(),
+                                [form](const QPointer<QWidget>& entry) {
+                                    return entry.isNull() || entry.data() == form;
+                                }),
+                 loaded.end());
 }
 
 void Register_Form_Factory(const std::string& name, FormFactory make) {
@@ -43,7 +49,7 @@ QWidget* Find_Form(const std::string& name) {
     auto& loaded = Reg().loaded;
     // The latest registration of a name wins.
     for (auto it = loaded.rbegin(); it != loaded.rend(); ++it) {
-        if ((*it)->objectName() == wanted) return *it;
+        if (*it && (*it)->objectName() == wanted) return it->data();
     }
     return nullptr;
 }
@@ -62,7 +68,9 @@ QWidget* Load_Form(const std::string& name) {
 
 std::vector<std::string> Loaded_Forms() {
     std::vector<std::string> names;
-    for (QWidget* form : Reg().loaded) names.push_back(form->objectName().toStdString());
+    for (const auto& form : Reg().loaded) {
+        if (form) names.push_back(form->objectName().toStdString());
+    }
     return names;
 }
 

@@ -114,6 +114,24 @@ TEST(FormRegistry, ScreensRegisterWhileTheyLiveAndFactoriesLoadThemOnce) {
     EXPECT_EQ(Find_Form("frm_B"), nullptr);
 }
 
+TEST(FormRegistry, AScreenDestroyedWithoutUnregisteringLeavesTheLookup) {
+    // A plain widget does not unregister itself as the program's screens do.
+    Register_Form_Factory("frm_Plain", [] { return new QWidget(); });
+    QWidget* plain = Load_Form("frm_Plain");
+    ASSERT_NE(plain, nullptr);
+    QWidget other;
+    other.setObjectName(QStringLiteral("frm_Other"));
+    Register_Form(&other);
+    delete plain;
+    EXPECT_EQ(Find_Form("frm_Plain"), nullptr);
+    EXPECT_EQ(Loaded_Forms(), std::vector<std::string>{"frm_Other"});
+    QWidget* fresh = Load_Form("frm_Plain");
+    EXPECT_NE(fresh, nullptr);
+    Unregister_Form(&other);
+    Unload_Factory_Forms();
+    Register_Form_Factory("frm_Plain", nullptr);
+}
+
 TEST(LegacyForm, ActivatesOnShowAndWhenTakingOverFromAnotherScreenOnly) {
     ModalRunner runner;
     Counting_Form home("frm_Home"), other("frm_Other");
