@@ -136,14 +136,12 @@ TEST_P(ScreenLook, BorderAndTaskBarAsTheScreenIsDrawn) {
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinMaxButtonsHint));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ScreenLook,
-                         ::testing::Values(LookCase{"frm_Title", false, false},
-                                           LookCase{"frm_Disclaimer", false, false},
-                                           LookCase{"frm_User", false, false},
-                                           LookCase{"frm_HomeScreen", false, false},
-                                           LookCase{"frm_About", true, true},
-                                           LookCase{"frm_Quit", true, true}),
-                         [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ScreenLook,
+    ::testing::Values(LookCase{"frm_Title", false, false}, LookCase{"frm_Disclaimer", false, false},
+                      LookCase{"frm_User", false, false}, LookCase{"frm_HomeScreen", false, false},
+                      LookCase{"frm_About", true, true}, LookCase{"frm_Quit", true, true}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartupChain, ScreenshotsOfTitleAndHomeScreens) {
     const QString dir = QStringLiteral(KORVAMO_TEST_OUTPUT);
