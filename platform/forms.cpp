@@ -58,8 +58,18 @@ int Show_Modal(QDialog* screen) {
         return screen->result();
     }
     // Marked active before the loop starts; a Legacy_Form marks itself when it shows.
+    QPointer<QWidget> opener = QApplication::activeWindow();
     Set_Active_Screen(screen);
-    return screen->exec();
+    const int result = screen->exec();
+    // The screens have no owner window, so when this one hides the window system may leave
+    // no window of the program active (or activate another program). The screen it was
+    // opened from takes over again, unless the screen has put another one up itself.
+    QWidget* now_active = QApplication::activeWindow();
+    if (opener && opener != screen && opener->isVisible() &&
+        (!now_active || !now_active->isVisible())) {
+        opener->activateWindow();
+    }
+    return result;
 }
 
 void Show_Modeless(QWidget* screen) {

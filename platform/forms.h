@@ -20,7 +20,9 @@ namespace korvamo {
 // its layout's size first.
 void Center_Form(QWidget* screen);
 
-// Shows the screen modally; returns the dialog's result code when it has been hidden.
+// Shows the screen modally; returns the dialog's result code when it has been hidden. When
+// the screen hides and leaves no window of the program active, the window that was active
+// when it opened is activated again.
 int Show_Modal(QDialog* screen);
 // Shows the screen and returns at once (raised and activated).
 void Show_Modeless(QWidget* screen);

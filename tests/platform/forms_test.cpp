@@ -11,6 +11,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QScreen>
+#include <QTimer>
 #include <QVBoxLayout>
 
 #include "foundation/records.h"
@@ -148,6 +149,33 @@ TEST(LegacyForm, ActivatesOnShowAndWhenTakingOverFromAnotherScreenOnly) {
     home.hide();
     Show_Modeless(&home);  // showing again always activates
     EXPECT_EQ(home.activations, 3);
+    home.hide();
+}
+
+TEST(ShowModal, TheOpenerTakesOverWhenTheScreenHidesAndLeavesNoWindowActive) {
+    Counting_Form home("frm_Home"), sub("frm_Sub"), other("frm_Put_Up");
+    struct Row {
+        const char* name;
+        bool put_other_up;  // the screen shows another screen before it hides
+    } rows[] = {{"LeavesNothingActive", false}, {"PutsAnotherScreenUp", true}};
+    for (const Row& row : rows) {
+        home.show();
+        home.activateWindow();
+        QApplication::processEvents();
+        ASSERT_EQ(QApplication::activeWindow(), &home) << row.name;
+        QTimer::singleShot(0, &sub, [&] {
+            if (row.put_other_up) {
+                other.show();
+                other.activateWindow();
+                QApplication::processEvents();
+            }
+            sub.hide();
+        });
+        Show_Modal(&sub);
+        QApplication::processEvents();
+        EXPECT_EQ(QApplication::activeWindow(), row.put_other_up ? &other : &home) << row.name;
+        other.hide();
+    }
     home.hide();
 }
 
