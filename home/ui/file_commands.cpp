@@ -134,11 +134,15 @@ bool File_New() {
 }
 
 void File_Open() {
-    const std::string old_path = FileInfo.LastFilePath;
-    const std::string old_name = FileInfo.ModelBaseName;
+    // Taken after the save-first question: a Save as run there has moved the model to the
+    // file it wrote, and that is where it stays when this file is not read.
+    std::string old_path = FileInfo.LastFilePath;
+    std::string old_name = FileInfo.ModelBaseName;
     bool read = false;
     Trap("frm_Homescreen.Open", [&] {
         Ask_To_Save();
+        old_path = FileInfo.LastFilePath;
+        old_name = FileInfo.ModelBaseName;
         FileDialogRequest request;
         request.title = "Open a model";
         request.filter = kOpenFilter;

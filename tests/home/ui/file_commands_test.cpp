@@ -127,6 +127,23 @@ TEST_F(FileCommands, YesToTheQuestionThenCancellingSaveAsStillGoesOn) {
     EXPECT_EQ(Prompts(), std::vector<std::string>{kUnsavedQuestion});
 }
 
+TEST_F(FileCommands, ASaveAsFromTheQuestionOfOpenStaysWhenTheOpenIsCancelled) {
+    StatusFlags.DataValid = kTrue;
+    const std::string saved = Out("asked.kvx");
+    ui.Answer(vbYes);
+    ui.AnswerFile(saved);  // the Save as of the question; the open dialog is cancelled
+    File_Open();
+    ASSERT_EQ(ui.dialogs.size(), 2u);
+    EXPECT_EQ(FileInfo.LastFilePath, saved);
+    EXPECT_EQ(FileInfo.ModelBaseName, "asked");
+    EXPECT_EQ(StatusFlags.FileSaved, kTrue);
+    // Save goes on writing the file that was saved, without a dialog.
+    LinkageModel.Link4Length = 3.75f;
+    File_Save();
+    EXPECT_EQ(ui.dialogs.size(), 2u);
+    EXPECT_NE(Bytes(saved).find("\r\n3.75\r\n"), std::string::npos);
+}
+
 TEST_F(FileCommands, OpenReadsTheFileAndShowsItOnTheInputScreen) {
     const std::string path = Data("old_layout.kvx");
     ui.AnswerFile(path);
