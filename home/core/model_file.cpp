@@ -308,6 +308,7 @@ ReadResult Readfile(SeqFileReader& in, ModelFileScreens* screens) {
     StatusFlags.FileLoading = kTrue;
     const ModelSnapshot before;
     ReadResult result = ReadResult::kNotRead;
+    bool screens_filled = false;
     bool ok = Trap("Readfile", [&] {
         // The identification lines; a file that ends before them, or whose first field is
         // too long to be a title, simply matches no layout.
@@ -354,6 +355,7 @@ ReadResult Readfile(SeqFileReader& in, ModelFileScreens* screens) {
         r.EndTheta = CSng(r.EndThetaDeg * kDegToRad);
         r.DeltaTheta = CSng(r.DeltaThetaDeg * kDegToRad);
 
+        screens_filled = true;
         ui.Fill_Input_Screen();
 
         if (r.CalcMode == 2) {
@@ -395,6 +397,12 @@ ReadResult Readfile(SeqFileReader& in, ModelFileScreens* screens) {
     });
     if (!ok || result == ReadResult::kNotRead) {
         before.Restore();
+        if (screens_filled) {
+            // The screens must not show a model that the records no longer hold: the input
+            // screen would calculate it from its boxes the next time it opens.
+            Trap("Readfile", [&] { ui.Undo_Fill(); });
+            before.Restore();
+        }
         result = ReadResult::kNotRead;
     }
     StatusFlags.FileLoading = kFalse;

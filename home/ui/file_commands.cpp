@@ -2,7 +2,10 @@
 #include "home/ui/file_commands.h"
 
 #include <QLineEdit>
+#include <QPointer>
 #include <string>
+#include <utility>
+#include <vector>
 
 #include "engine/dynamics_records.h"
 #include "engine/kinematics.h"
@@ -45,6 +48,11 @@ class ReadScreens : public ModelFileScreens {
         if (!input) return;
         const auto& m = LinkageModel;
         const auto& r = RunSettings;
+        Remember_Options(input);
+        for (const char* array : {"txt_Linkout", "txt_Linkout2"})
+            for (int i = 0; i <= 5; ++i)
+                Remember(input->findChild<QLineEdit*>(
+                    QString::fromStdString(std::string(array) + "(" + std::to_string(i) + ")")));
         const Single lengths[5] = {m.Link1Length, m.Link2Length, m.Link3Length, m.Link4Length,
                                    m.CouplerDist};
         for (int i = 0; i < 5; ++i)
@@ -64,10 +72,12 @@ class ReadScreens : public ModelFileScreens {
         QWidget* screen = Load_Form("frm_MassProp");
         if (!screen) return;
         const auto& m = MassProperties;
-        auto set = [screen](const char* array, int i, Single value) {
+        auto set = [this, screen](const char* array, int i, Single value) {
             const std::string name = std::string(array) + "(" + std::to_string(i) + ")";
-            if (auto* box = screen->findChild<QLineEdit*>(QString::fromStdString(name)))
+            if (auto* box = screen->findChild<QLineEdit*>(QString::fromStdString(name))) {
+                Remember(box);
                 box->setText(QString::fromStdString(PlainNumber(value)));
+            }
         };
         for (int i = 2; i <= 4; ++i) {
             set("txt_Mass", i, m.LinkMass[i]);
@@ -88,8 +98,23 @@ class ReadScreens : public ModelFileScreens {
     }
 
     void Select_Circuit_Option() override {
-        if (frm_Inputnew* input = Input_Screen())
+        if (frm_Inputnew* input = Input_Screen()) {
+            Remember_Options(input);
             input->opt_OpenCross[LinkageModel.Circuit == 1 ? 0 : 1]->setChecked(true);
+        }
+    }
+
+    void Undo_Fill() override {
+        if (frm_Inputnew* input = Find_Form_As<frm_Inputnew>("frm_Inputnew"); input && options_) {
+            // The mode option first: switching it back runs the mode switch, which writes
+            // boxes of its own; the remembered texts then win.
+            if (old_mode_ > 0)
+                input->opt_Calctype[static_cast<size_t>(old_mode_)]->setChecked(true);
+            if (old_circuit_ >= 0)
+                input->opt_OpenCross[static_cast<size_t>(old_circuit_)]->setChecked(true);
+        }
+        for (const auto& [box, text] : texts_)
+            if (box) box->setText(text);
     }
 
     void Enable_Commands() override { korvamo::Enable_Commands(); }
@@ -101,6 +126,28 @@ class ReadScreens : public ModelFileScreens {
         Show_Modal(input);
         if (auto* home = Find_Form_As<frm_HomeScreen>("frm_HomeScreen")) home->Activate();
     }
+
+  private:
+    // What the boxes and options held before the read, for Undo_Fill.
+    void Remember(QLineEdit* box) {
+        if (!box) return;
+        for (const auto& kept : texts_)
+            if (kept.first == box) return;
+        texts_.emplace_back(box, box->text());
+    }
+    void Remember_Options(frm_Inputnew* input) {
+        if (options_) return;
+        options_ = true;
+        for (int i = 1; i <= 3; ++i)
+            if (input->opt_Calctype[static_cast<size_t>(i)]->isChecked()) old_mode_ = i;
+        for (int i = 0; i <= 1; ++i)
+            if (input->opt_OpenCross[static_cast<size_t>(i)]->isChecked()) old_circuit_ = i;
+    }
+
+    std::vector<std::pair<QPointer<QLineEdit>, QString>> texts_;
+    bool options_ = false;
+    int old_mode_ = 0;
+    int old_circuit_ = -1;
 };
 
 // Results calculated and not saved: offer Save as first. Its Cancel is silent and the

@@ -198,6 +198,56 @@ TEST_F(FileCommands, ARefusedFileIsNotWhereALaterSaveWrites) {
     EXPECT_EQ(Bytes(refused), refused_bytes);
 }
 
+TEST_F(FileCommands, AFileThatFailsAfterFillingTheInputScreenLeavesItsBoxesAsTheyWere) {
+    auto* input = Load_Form_As<frm_Inputnew>("frm_Inputnew");
+    input->opt_Calctype[1]->setChecked(true);  // One Position on the screen and in the model
+    const std::string model = Out("model.kvx");
+    ui.AnswerFile(model);
+    File_SaveAs();
+    // The same model in Angle Steps, another crank and a zero step over a non-empty range:
+    // the step count divides by zero after the boxes have been filled.
+    std::string bytes = Bytes(model);
+    std::vector<std::string> lines;
+    for (size_t at = 0; at < bytes.size();) {
+        const size_t end = bytes.find("\r\n", at);
+        lines.push_back(bytes.substr(at, end - at));
+        at = end + 2;
+    }
+    lines[7] = "9.5";      // item 6, the crank
+    lines[39] = "\" 0\"";  // items 38 to 40, the range
+    lines[40] = "\" 90\"";
+    lines[41] = "\"0\"";
+    lines[43] = "3";  // item 42, Angle Steps
+    const std::string broken = Out("zero_step.kvx");
+    {
+        std::ofstream out(broken, std::ios::binary);
+        for (const auto& l : lines) out << l << "\r\n";
+    }
+    auto texts = [input] {
+        std::vector<std::string> t;
+        for (const char* array : {"txt_Linkout", "txt_Linkout2"})
+            for (int i = 0; i <= 5; ++i)
+                t.push_back(input->findChild<QLineEdit*>(QString("%1(%2)").arg(array).arg(i))
+                                ->text()
+                                .toStdString());
+        return t;
+    };
+    const auto before = texts();
+    const Single crank = LinkageModel.Link2Length;
+    ui.boxes.clear();
+    ui.AnswerFile(broken);
+    File_Open();
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_NE(ui.boxes[0].prompt.find("has occurred in Readfile"), std::string::npos);
+    EXPECT_TRUE(runner.modal.empty());
+    EXPECT_EQ(texts(), before);
+    EXPECT_TRUE(input->opt_Calctype[1]->isChecked());
+    EXPECT_EQ(RunSettings.CalcMode, 1);
+    EXPECT_EQ(LinkageModel.Link2Length, crank);
+    EXPECT_EQ(FileInfo.LastFilePath, model);
+    EXPECT_EQ(StatusFlags.FileLoading, kFalse);
+}
+
 TEST_F(FileCommands, AMissingFileIsReportedUnderOpenAndForgotten) {
     FileInfo.LastFilePath = "";
     ui.AnswerFile(Out("nowhere.kvx"));
