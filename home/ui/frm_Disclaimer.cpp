@@ -72,6 +72,12 @@ void frm_Disclaimer::cmd_Done_Click() {
         if (!user) return;
         Center_Form(user);
         Show_Modal(user);
+        return;
+    }
+    // Opened modeless from the home screen: back there. The screens own no windows, so the
+    // window system would not otherwise hand the home screen the keyboard again.
+    if (QWidget* home = Find_Form("frm_HomeScreen"); home && home->isVisible()) {
+        home->activateWindow();
     }
 }
 

@@ -1,5 +1,6 @@
 // The start-up chain (title, disclaimer, user screen on the first start, home screen), the
 // captions, the information screens and screenshots of the title and home screens.
+#include <QApplication>
 #include <QDir>
 #include <QLabel>
 #include <QLineEdit>
@@ -67,9 +68,13 @@ TEST_F(StartupChain, DisclaimerFromTheVersionMenuReturnsWithoutTheUserScreen) {
     auto* disclaimer = Find_Form_As<frm_Disclaimer>("frm_Disclaimer");
     ASSERT_NE(disclaimer, nullptr);
     EXPECT_FALSE(disclaimer->lbl_Disclaimer->text().isEmpty());
+    QApplication::processEvents();
+    ASSERT_EQ(QApplication::activeWindow(), disclaimer);
     disclaimer->cmd_Done->click();
+    QApplication::processEvents();
     EXPECT_TRUE(runner.modal.empty());
     EXPECT_EQ(Find_Form("frm_Disclaimer"), nullptr);
+    EXPECT_EQ(QApplication::activeWindow(), &Home());  // the keyboard is back home
     Home().hide();
 }
 
