@@ -7,6 +7,7 @@
 #include <cmath>
 
 #include "engine/centrodes.h"
+#include "foundation/geometry.h"
 #include "foundation/records.h"
 #include "foundation/rounding.h"
 #include "foundation/runtime_error.h"
@@ -76,35 +77,13 @@ const LinkConstants& Constants_Of(double a, double b, double c, double d) {
     return k;
 }
 
-// Sine and cosine of the coupler-point angle, kept while it stays the same.
-struct AngleTrig {
-    Single angle = NAN;
-    double sin = 0, cos = 1;
-};
-
-const AngleTrig& Trig_Of(Single angle) {
-    static AngleTrig t;
-    if (angle != t.angle) {
-        t.sin = std::sin(static_cast<double>(angle));
-        t.cos = std::cos(static_cast<double>(angle));
-        t.angle = angle;
-    }
-    return t;
-}
-
 // The angle 2 arctan t as a single, with the sine and cosine of that single in double.
-// They come from the half-angle forms 2t / (1 + t^2) and (1 - t^2) / (1 + t^2), which give
-// them at 2 arctan t itself, turned by the rounding e of the single (|e| < 1e-6, so
-// sin e = e and cos e = 1 to double precision): the same values, to the last digit or two,
-// as the sine and cosine of the single, at a fraction of their cost.
+// They are taken of the stored single itself: shortcuts through t (the half-angle forms)
+// differ in the last digits, and those digits reach the stored accelerations.
 inline void Half_Angle(double t, Single& angle, double& sine, double& cosine) {
-    const double exact = 2 * std::atan(t);
-    angle = static_cast<Single>(exact);  // within +/-pi
-    const double q = 1 / (1 + t * t);
-    const double s = 2 * t * q, c = (1 - t * t) * q;
-    const double e = static_cast<double>(angle) - exact;
-    sine = s + c * e;
-    cosine = c - s * e;
+    angle = static_cast<Single>(2 * std::atan(t));  // within +/-pi
+    sine = std::sin(static_cast<double>(angle));
+    cosine = std::cos(static_cast<double>(angle));
 }
 
 // A three-letter text compared without a library call (this runs at every step).
@@ -258,10 +237,10 @@ bool Solve_Position(int16_t step, int16_t& status, const LinkConstants& k) {
         Half_Angle(t3, theta3, s3, c3);
     }
     store_rocker();
-    // sin and cos of theta3 + delta by the sum formulas, from those of theta3 and delta.
-    const AngleTrig& dt = Trig_Of(delta);
-    const double sc = s3 * dt.cos + c3 * dt.sin;
-    const double cc = c3 * dt.cos - s3 * dt.sin;
+    // sin and cos of theta3 + delta, the sum of the two singles taken in double.
+    const double coupler_angle = static_cast<double>(theta3) + delta;
+    const double sc = std::sin(coupler_angle);
+    const double cc = std::cos(coupler_angle);
     S.Theta3Current = theta3;
     S.SinTheta3 = s3;
     S.CosTheta3 = c3;
@@ -281,14 +260,14 @@ bool Solve_Position(int16_t step, int16_t& status, const LinkConstants& k) {
         omega3 = 0;
         omega4 = static_cast<Single>(omega2);
     } else {
-        // Sines of the angle differences by the difference formulas. sin(theta3 - theta4),
-        // and with it sin(theta4 - theta3), is zero exactly when the two singles are equal.
-        if (theta3 == theta4) return problem();
-        const double s34 = s3 * c4 - c3 * s4;
-        const double s42 = s4 * c2 - c4 * s2;
-        const double s23 = s2 * c3 - c2 * s3;
+        // Sines of the angle differences, each difference of two singles taken in double.
+        const double s34 = std::sin(static_cast<double>(theta3) - theta4);
+        const double s43 = std::sin(static_cast<double>(theta4) - theta3);
+        if (s34 == 0 || s43 == 0) return problem();
+        const double s42 = std::sin(static_cast<double>(theta4) - theta2);
+        const double s23 = std::sin(static_cast<double>(theta2) - theta3);
         const double w3 = a * omega2 / b * s42 / s34;
-        const double w4 = a * omega2 / c * s23 / -s34;
+        const double w4 = a * omega2 / c * s23 / s43;
         if constexpr (!kChecked) {
             if (!(std::fabs(w3) <= kRateBound && std::fabs(w4) <= kRateBound)) return false;
         }
@@ -353,10 +332,14 @@ bool Solve_Position(int16_t step, int16_t& status, const LinkConstants& k) {
     T.PointAcc[1][2][step] = ACy;
     T.PointAcc[0][3][step] = Cvt<kChecked>(-c * w4sq);
     T.PointAcc[1][3][step] = Cvt<kChecked>(c * alpha4);
-    // The coupler point's acceleration turned by -theta3: its magnitude at the angle
-    // measured from the line A-B.
-    T.PointAcc[0][4][step] = Cvt<kChecked>(ACx * c3 + ACy * s3);
-    T.PointAcc[1][4][step] = Cvt<kChecked>(-ACx * s3 + ACy * c3);
+    // The coupler point's acceleration in the frame of link 3: its polar form (magnitude
+    // and angle in degrees, both singles), the angle less theta3 in degrees as a single,
+    // and back to x and y. The singles of the polar form decide the last digits.
+    Single acc_mag = 0, acc_deg = 0;
+    Cart_to_Polar(ACx, ACy, acc_mag, acc_deg);
+    const double psi = Cvt<kChecked>(acc_deg - theta3 * kRadToDeg) * kDegToRad;
+    T.PointAcc[0][4][step] = Cvt<kChecked>(acc_mag * std::cos(psi));
+    T.PointAcc[1][4][step] = Cvt<kChecked>(acc_mag * std::sin(psi));
 
     // Link angles in degrees, folded, and the transmission angle between coupler and rocker.
     const std::string& ref = RunSettings.AngleRef;
