@@ -363,7 +363,9 @@ ReadResult Readfile(SeqFileReader& in, ModelFileScreens* screens) {
                 r.StepCount = CSng(
                     Int((static_cast<double>(r.FinishTime) - r.StartTime) / r.DeltaTime + 0.5));
         } else if (r.CalcMode == 3) {
-            if (std::fabs(r.EndTheta - r.StartTheta) > CSng(0.98 * r.DeltaTheta)) {
+            // The limit stays a double: rounded to a single it can swallow a range that
+            // just exceeds it.
+            if (std::fabs(r.EndTheta - r.StartTheta) > 0.98 * static_cast<double>(r.DeltaTheta)) {
                 if (r.DeltaTheta == 0) Raise(kErrDivisionByZero);
                 r.StepCount = CSng(
                     Int((static_cast<double>(r.EndTheta) - r.StartTheta) / r.DeltaTheta + 0.5));

@@ -373,6 +373,8 @@ INSTANTIATE_TEST_SUITE_P(
     Cases, StepCountOnReading,
     ::testing::Values(StepCase{"AngleSteps", 3, " 0", " 360", " 5", {0, 5, 0.05f}, 72},
                       StepCase{"StepLargerThanRange", 3, "0", "5", "10", {0, 5, 0.05f}, 36},
+                      // The range in single precision lies just above 0.98 of the step.
+                      StepCase{"JustOverTheLimit", 3, "0", "0.98", "1", {0, 5, 0.05f}, 1},
                       StepCase{"Backwards", 3, "90", "0", "-10", {0, 5, 0.05f}, 9},
                       StepCase{"TimeSteps", 2, "0", "360", "5", {0, 5, 0.05f}, 100},
                       StepCase{"ZeroTimeStepKeeps", 2, "0", "360", "5", {0, 5, 0}, 36},
