@@ -33,9 +33,15 @@ class RecordingDisplay : public EngineDisplay {
     void Set_Toggle(const std::string& t) override { toggle = t; }
     void Disable_Time_Steps() override { ++time_steps_disabled; }
     void Write_Input_Time_Boxes() override { calls.push_back("time"); }
-    void Write_Input_Angle_Boxes() override { calls.push_back("angle"); }
+    void Write_Input_Angle_Boxes() override {
+        calls.push_back("angle");
+        // What the boxes would be filled from at that moment.
+        angle_boxes_from = RunSettings.RangeStartText + " " + RunSettings.RangeEndText + " " +
+                           RunSettings.RangeDeltaText + " " + std::to_string(RunSettings.Omega2);
+    }
 
     std::string input_grashof, cayley_grashof, animate_grashof, toggle;
+    std::string angle_boxes_from;
     int time_steps_disabled = 0;
     std::vector<std::string> calls;
 

@@ -265,6 +265,8 @@ TEST_P(ExampleTest, LoadsEveryValue) {
     const std::vector<std::string> boxes = e.time_boxes ? std::vector<std::string>{"time", "angle"}
                                                         : std::vector<std::string>{"angle"};
     EXPECT_EQ(display.calls, boxes);
+    EXPECT_EQ(display.angle_boxes_from,
+              std::string(e.start) + " " + e.end + " " + e.delta + " " + std::to_string(e.omega2));
 
     if (e.synth) {
         const Synth& s = *e.synth;
