@@ -240,6 +240,7 @@ TEST_P(PlainFormulasTest, EveryStoredSingleIsTheSame) {
 
     Plain_Run(pc.mode);
     auto plain = std::make_unique<TKinematicTables>(KinematicTables);
+    const TStepState plain_state = StepState;
 
     std::memset(&KinematicTables, 0, sizeof KinematicTables);
     StepState = {};
@@ -281,6 +282,15 @@ TEST_P(PlainFormulasTest, EveryStoredSingleIsTheSame) {
         same("TorqueRatio", 0, s, plain->TorqueRatio[0][s], T.TorqueRatio[0][s]);
     }
     EXPECT_EQ(differences, 0);
+
+    // The doubles of the last step, which the force solution reads.
+    const double want[] = {plain_state.SinTheta2,  plain_state.CosTheta2, plain_state.SinTheta3,
+                           plain_state.CosTheta3,  plain_state.SinTheta4, plain_state.CosTheta4,
+                           plain_state.SinCoupler, plain_state.CosCoupler};
+    const auto& S = StepState;
+    const double got[] = {S.SinTheta2, S.CosTheta2, S.SinTheta3,  S.CosTheta3,
+                          S.SinTheta4, S.CosTheta4, S.SinCoupler, S.CosCoupler};
+    for (size_t i = 0; i < std::size(want); ++i) EXPECT_EQ(got[i], want[i]) << i;
 }
 
 INSTANTIATE_TEST_SUITE_P(
