@@ -261,8 +261,10 @@ bool Solve_Position(int16_t step, int16_t& status, const LinkConstants& k) {
         omega4 = static_cast<Single>(omega2);
     } else {
         // Sines of the angle differences, each difference of two singles taken in double.
+        // theta4 - theta3 is exactly -(theta3 - theta4), and the sine is odd to the last
+        // bit, so one call gives both.
         const double s34 = std::sin(static_cast<double>(theta3) - theta4);
-        const double s43 = std::sin(static_cast<double>(theta4) - theta3);
+        const double s43 = -s34;
         if (s34 == 0 || s43 == 0) return problem();
         const double s42 = std::sin(static_cast<double>(theta4) - theta2);
         const double s23 = std::sin(static_cast<double>(theta2) - theta3);
