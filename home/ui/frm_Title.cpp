@@ -17,26 +17,38 @@ std::string Version_Line() {
            FileInfo.RevisionText + "   " + FileInfo.RevisionDate;
 }
 
+TitlePanel Build_Title_Panel(QWidget* screen) {
+    TitlePanel t;
+    t.pnl_Title = new QFrame(screen);
+    t.pnl_Title->setObjectName(QStringLiteral("pnl_Title"));
+    t.pnl_Title->setFrameShape(QFrame::Panel);
+    t.pnl_Title->setFrameShadow(QFrame::Raised);
+    t.Label1 = new QLabel(QStringLiteral("KORVAMO"), t.pnl_Title);
+    t.Label1->setObjectName(QStringLiteral("Label1"));
+    t.Label1->setStyleSheet(QStringLiteral("color: #ff0000; font-weight: bold; font-size: 28pt;"));
+    t.Label1->setAlignment(Qt::AlignCenter);
+    t.lblHeader = new QLabel(QString::fromUtf8(kTitleHeader), t.pnl_Title);
+    t.lblHeader->setObjectName(QStringLiteral("lblHeader"));
+    t.lblHeader->setStyleSheet(QStringLiteral("font-weight: bold;"));
+    t.lblHeader->setAlignment(Qt::AlignCenter);
+    t.lblHeader->setWordWrap(true);
+    t.lblHeader->setMinimumWidth(420);
+    // Load: the version line.
+    t.lbl_Version = new QLabel(QString::fromStdString(Version_Line()), t.pnl_Title);
+    t.lbl_Version->setObjectName(QStringLiteral("lbl_Version"));
+    t.lbl_Version->setAlignment(Qt::AlignCenter);
+    return t;
+}
+
 frm_Title::frm_Title(QWidget* parent) : Legacy_Form(QStringLiteral("frm_Title"), parent) {
     Set_No_Control_Box();
     setWindowTitle(QStringLiteral("   "));
 
-    pnl_Title = new QFrame(this);
-    pnl_Title->setObjectName(QStringLiteral("pnl_Title"));
-    pnl_Title->setFrameShape(QFrame::Panel);
-    pnl_Title->setFrameShadow(QFrame::Raised);
-    Label1 = new QLabel(QStringLiteral("KORVAMO"), pnl_Title);
-    Label1->setObjectName(QStringLiteral("Label1"));
-    Label1->setStyleSheet(QStringLiteral("color: #ff0000; font-weight: bold; font-size: 28pt;"));
-    Label1->setAlignment(Qt::AlignCenter);
-    lblHeader = new QLabel(QString::fromUtf8(kTitleHeader), pnl_Title);
-    lblHeader->setObjectName(QStringLiteral("lblHeader"));
-    lblHeader->setStyleSheet(QStringLiteral("font-weight: bold;"));
-    lblHeader->setAlignment(Qt::AlignCenter);
-    lblHeader->setWordWrap(true);
-    lbl_Version = new QLabel(pnl_Title);
-    lbl_Version->setObjectName(QStringLiteral("lbl_Version"));
-    lbl_Version->setAlignment(Qt::AlignCenter);
+    const TitlePanel parts = Build_Title_Panel(this);
+    pnl_Title = parts.pnl_Title;
+    Label1 = parts.Label1;
+    lblHeader = parts.lblHeader;
+    lbl_Version = parts.lbl_Version;
     cmd_Start = new QPushButton(QStringLiteral("&Start"), pnl_Title);
     cmd_Start->setObjectName(QStringLiteral("cmd_Start"));
 
@@ -51,10 +63,7 @@ frm_Title::frm_Title(QWidget* parent) : Legacy_Form(QStringLiteral("frm_Title"),
     outer->setContentsMargins(6, 6, 6, 6);
     outer->addWidget(pnl_Title);
     outer->setSizeConstraint(QLayout::SetFixedSize);
-    lblHeader->setMinimumWidth(420);
 
-    // Load: the version line.
-    lbl_Version->setText(QString::fromStdString(Version_Line()));
     cmd_Start->setDefault(true);
     cmd_Start->setFocus();
 

@@ -19,6 +19,16 @@ std::string Version_Line();
 inline constexpr const char* kTitleHeader =
     "A Program for the Kinematic Analysis and Synthesis of Korvamo Linkages";
 
+// The raised panel that the title and About screens share: the program name in red, the
+// header line and the version line, with their control names.
+struct TitlePanel {
+    QFrame* pnl_Title;
+    QLabel* Label1;
+    QLabel* lblHeader;
+    QLabel* lbl_Version;
+};
+TitlePanel Build_Title_Panel(QWidget* screen);
+
 class frm_Title : public Legacy_Form {
     Q_OBJECT
 
