@@ -19,10 +19,30 @@ X11.XFlush.argtypes = [ctypes.c_void_p]
 X11.XDefaultScreen.argtypes = [ctypes.c_void_p]
 X11.XDisplayWidth.argtypes = [ctypes.c_void_p, ctypes.c_int]
 X11.XDisplayHeight.argtypes = [ctypes.c_void_p, ctypes.c_int]
+
+
+class XWindowAttributes(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int),
+                ("height", ctypes.c_int), ("border_width", ctypes.c_int), ("depth", ctypes.c_int),
+                ("visual", ctypes.c_void_p), ("root", ctypes.c_ulong), ("c_class", ctypes.c_int),
+                ("bit_gravity", ctypes.c_int), ("win_gravity", ctypes.c_int),
+                ("backing_store", ctypes.c_int), ("backing_planes", ctypes.c_ulong),
+                ("backing_pixel", ctypes.c_ulong), ("save_under", ctypes.c_int),
+                ("colormap", ctypes.c_ulong), ("map_installed", ctypes.c_int),
+                ("map_state", ctypes.c_int), ("all_event_masks", ctypes.c_long),
+                ("your_event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
+                ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
+
+
+X11.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                           ctypes.POINTER(ctypes.c_ulong),
+                           ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
+                           ctypes.POINTER(ctypes.c_uint)]
+X11.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
+                                     ctypes.POINTER(XWindowAttributes)]
+X11.XFree.argtypes = [ctypes.c_void_p]
 X11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
 X11.XDefaultRootWindow.restype = ctypes.c_ulong
-X11.XQueryPointer.argtypes = [ctypes.c_void_p, ctypes.c_ulong] + [ctypes.POINTER(ctypes.c_ulong)] * 2 \
-    + [ctypes.POINTER(ctypes.c_int)] * 4 + [ctypes.POINTER(ctypes.c_uint)]
 XTST.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
 XTST.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int,
                                       ctypes.c_ulong]
@@ -60,20 +80,39 @@ def main():
 
     root = X11.XDefaultRootWindow(display)
 
-    def screen_under_pointer():
-        """The top-level window under the pointer (the screen on top in the middle)."""
-        r, child = ctypes.c_ulong(), ctypes.c_ulong()
-        ints = [ctypes.c_int() for _ in range(4)]
-        mask = ctypes.c_uint()
-        X11.XQueryPointer(display, root, ctypes.byref(r), ctypes.byref(child),
-                          *[ctypes.byref(i) for i in ints], ctypes.byref(mask))
-        return child.value
+    def top_screen():
+        """The screen on top: the last viewable top-level window in stacking order. The
+        pointer is moved to its middle, since without a window manager the keyboard goes to
+        the window under the pointer."""
+        r, parent = ctypes.c_ulong(), ctypes.c_ulong()
+        children = ctypes.POINTER(ctypes.c_ulong)()
+        count = ctypes.c_uint()
+        if not X11.XQueryTree(display, root, ctypes.byref(r), ctypes.byref(parent),
+                              ctypes.byref(children), ctypes.byref(count)):
+            return 0
+        found = 0
+        try:
+            for i in reversed(range(count.value)):
+                attributes = XWindowAttributes()
+                if not X11.XGetWindowAttributes(display, children[i], ctypes.byref(attributes)):
+                    continue
+                if attributes.map_state == 2 and attributes.width > 20 and attributes.height > 20:
+                    found = children[i]
+                    XTST.XTestFakeMotionEvent(display, screen,
+                                              attributes.x + attributes.width // 2,
+                                              attributes.y + attributes.height // 2, 0)
+                    X11.XFlush(display)
+                    break
+        finally:
+            if children:
+                X11.XFree(children)
+        return found
 
     def wait_for_screen(previous, seconds):
         """Waits until another screen than previous is on top; its window, or None."""
         deadline = time.time() + seconds
         while time.time() < deadline:
-            current = screen_under_pointer()
+            current = top_screen()
             if current and current != previous:
                 time.sleep(0.3)  # let it take the focus and paint
                 return current
@@ -101,6 +140,7 @@ def main():
                 key(letter)
 
     alive = False
+    ended = False
     try:
         title = wait_for_screen(None, 20)
         if not title:
