@@ -15,14 +15,22 @@
 #include <sstream>
 #include <string>
 
+#include "tests/support/scratch_dir.h"
+
 namespace korvamo {
 namespace {
 
 namespace fs = std::filesystem;
 
+// The running test's own folder, made fresh the first time the test asks for it.
 std::string OutDir() {
-    std::string dir = std::string(KORVAMO_TEST_OUTPUT) + "/seqfile";
-    fs::create_directories(dir);
+    static std::string dir, owner;
+    const auto* info = ::testing::UnitTest::GetInstance()->current_test_info();
+    const std::string who = info ? std::string(info->test_suite_name()) + "." + info->name() : "";
+    if (who != owner) {
+        dir = testing::Scratch_Dir(KORVAMO_TEST_OUTPUT, "seqfile");
+        owner = who;
+    }
     return dir;
 }
 

@@ -19,6 +19,8 @@
 #include "home/core/startup_wiring.h"
 #include "tests/support/scripted_ui.h"
 
+#include "tests/support/scratch_dir.h"
+
 namespace korvamo::testing {
 
 inline std::string ReadBytes(const std::string& path) {
@@ -57,10 +59,7 @@ class ModelFileTest : public ::testing::Test {
         Initialize();
         UnitSettings.UnitSystem = 1;
         Set_Units(1, UnitSettings.UnitLabels, static_cast<int16_t>(UnitSettings.UnitCount + 1));
-        dir_ = std::string(KORVAMO_TEST_OUTPUT) + "/model_file/" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        std::filesystem::remove_all(dir_);
-        std::filesystem::create_directories(dir_);
+        dir_ = korvamo::testing::Scratch_Dir(KORVAMO_TEST_OUTPUT, "model_file");
         ui.boxes.clear();
     }
 

@@ -15,6 +15,8 @@
 #include "home/ui/frm_Inputnew.h"
 #include "tests/home/ui/home_fixture.h"
 
+#include "tests/support/scratch_dir.h"
+
 namespace korvamo {
 namespace {
 
@@ -35,10 +37,7 @@ class FileCommands : public HomeFixture {
   protected:
     void SetUp() override {
         HomeFixture::SetUp();
-        dir_ = std::string(KORVAMO_TEST_OUTPUT) + "/file_commands/" +
-               ::testing::UnitTest::GetInstance()->current_test_info()->name();
-        fs::remove_all(dir_);
-        fs::create_directories(dir_);
+        dir_ = korvamo::testing::Scratch_Dir(KORVAMO_TEST_OUTPUT, "file_commands");
         Home();  // the home screen is loaded, as at run time
     }
     std::string Out(const std::string& name) const { return dir_ + "/" + name; }
