@@ -58,18 +58,26 @@ int Show_Modal(QDialog* screen) {
         return screen->result();
     }
     // Marked active before the loop starts; a Legacy_Form marks itself when it shows.
-    QPointer<QWidget> opener = QApplication::activeWindow();
+    QPointer<QWidget> opener = Current_Window();
     Set_Active_Screen(screen);
     const int result = screen->exec();
-    // The screens have no owner window, so when this one hides the window system may leave
-    // no window of the program active (or activate another program). The screen it was
-    // opened from takes over again, unless the screen has put another one up itself.
+    Hand_Back_Activation(opener, screen);
+    return result;
+}
+
+QWidget* Current_Window() {
+    QWidget* active = QApplication::activeWindow();
+    if (active && active->isVisible()) return active;
+    QWidget* screen = Active_Screen();
+    return screen && screen->isVisible() ? screen : nullptr;
+}
+
+void Hand_Back_Activation(QWidget* opener, QWidget* closed) {
     QWidget* now_active = QApplication::activeWindow();
-    if (opener && opener != screen && opener->isVisible() &&
+    if (opener && opener != closed && opener->isVisible() &&
         (!now_active || !now_active->isVisible())) {
         opener->activateWindow();
     }
-    return result;
 }
 
 void Show_Modeless(QWidget* screen) {

@@ -27,6 +27,16 @@ int Show_Modal(QDialog* screen);
 // Shows the screen and returns at once (raised and activated).
 void Show_Modeless(QWidget* screen);
 
+// After a modal screen, message box or file dialog has closed: the screens have no owner
+// window, so the window system may leave no window of the program active (or activate
+// another program). The window it was opened from takes over again, unless something
+// else of ours is active by then (the closed window put up another screen itself).
+void Hand_Back_Activation(QWidget* opener, QWidget* closed);
+// The window a box or dialog is opened from: the active window, or, while the window
+// system has not yet activated one (just after another screen closed), the screen made
+// active last.
+QWidget* Current_Window();
+
 // The screen made active last: shown through Show_Modal or Show_Modeless, or activated as a
 // Legacy_Form. Legacy_Form uses it to run its activation only when it takes over from
 // another screen.

@@ -8,6 +8,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 #include <memory>
 #include <vector>
@@ -139,8 +140,10 @@ int32_t QtUiServices::MsgBox(const std::string& prompt, int32_t style, const std
     // The user must see the normal pointer over a box, even during a long operation.
     const bool waiting = pointer_ == kPointerHourglass;
     if (waiting) QGuiApplication::setOverrideCursor(Qt::ArrowCursor);
+    QPointer<QWidget> opener = Current_Window();
     box->exec();
     if (waiting) QGuiApplication::restoreOverrideCursor();
+    Hand_Back_Activation(opener, box.get());
     return Message_Box_Answer(*box, style);
 }
 
@@ -226,9 +229,10 @@ QFileDialog* Make_File_Dialog(const FileDialogRequest& request, bool save) {
 namespace {
 std::string Run_File_Dialog(const FileDialogRequest& request, bool save) {
     std::unique_ptr<QFileDialog> dialog(Make_File_Dialog(request, save));
-    if (dialog->exec() != QDialog::Accepted || dialog->selectedFiles().isEmpty()) {
-        Raise(kErrCancel);
-    }
+    QPointer<QWidget> opener = Current_Window();
+    const bool chosen = dialog->exec() == QDialog::Accepted && !dialog->selectedFiles().isEmpty();
+    Hand_Back_Activation(opener, dialog.get());
+    if (!chosen) Raise(kErrCancel);
     return dialog->selectedFiles().front().toStdString();
 }
 }  // namespace

@@ -1,8 +1,10 @@
 #!/usr/bin/env python3
-"""Starts the program on a real X server (run it under xvfb-run), walks the start-up chain
-with key presses (Enter on the title, Enter on the disclaimer, a user name, Enter twice on
-the user screen), quits through the quit screen and saves screenshots of each screen into the folder given as the second
-argument. Usage: xvfb_startup.py <korvamo binary> <output folder>"""
+"""Starts the program on a real X server (run it under xvfb-run) and walks it as a person
+would with key presses: Enter on the title, Enter on the disclaimer, a user name and Enter
+twice on the user screen; Input (the default linkage calculated and drawn) and its Done;
+Save as through the real file dialog, checking the 80-line model file it writes; then Quit
+and Yes on the quit screen. Screenshots of each screen go into the folder given as the
+second argument. Usage: xvfb_startup.py <korvamo binary> <output folder>"""
 import ctypes
 import os
 import subprocess
@@ -119,7 +121,7 @@ def main():
             time.sleep(0.1)
         return None
 
-    def press_until_next_screen(current, press, tries=4):
+    def press_until_next_screen(current, press, tries=4, what="the next screen"):
         """Presses (again, on a loaded machine a key can arrive before the screen has the
         focus) until another screen is on top; returns it."""
         for _ in range(tries):
@@ -127,19 +129,33 @@ def main():
             nxt = wait_for_screen(current, 4)
             if nxt:
                 return nxt
-        raise RuntimeError("the next screen did not appear")
+        raise RuntimeError(what + " did not appear")
+
+    shifted = {"_": "minus", ":": "semicolon"}
+    named = {"/": "slash", ".": "period", "-": "minus", " ": "space"}
 
     def type_text(text):
+        shift = X11.XKeysymToKeycode(display, X11.XStringToKeysym(b"Shift_L"))
         for letter in text:
-            if letter.isupper():
-                code = X11.XKeysymToKeycode(display, X11.XStringToKeysym(b"Shift_L"))
-                XTST.XTestFakeKeyEvent(display, code, 1, 0)
-                key(letter.lower())
-                XTST.XTestFakeKeyEvent(display, code, 0, 0)
+            if letter.isupper() or letter in shifted:
+                XTST.XTestFakeKeyEvent(display, shift, 1, 0)
+                key(shifted.get(letter, letter.lower()))
+                XTST.XTestFakeKeyEvent(display, shift, 0, 0)
             else:
-                key(letter)
+                key(named.get(letter, letter))
+
+    def wait_for_return_to(screen, seconds):
+        """Waits until screen is on top again (the screen above it has closed)."""
+        deadline = time.time() + seconds
+        while time.time() < deadline:
+            if top_screen() == screen:
+                time.sleep(0.3)
+                return True
+            time.sleep(0.1)
+        return False
 
     alive = False
+    saved = False
     ended = False
     try:
         title = wait_for_screen(None, 20)
@@ -158,9 +174,40 @@ def main():
         home = press_until_next_screen(user, sign_in, tries=1)
         shot("x_home.png")
         alive = program.poll() is None
+
+        # Input: the default linkage calculated and drawn; Done goes back to the home screen.
+        press_until_next_screen(home, lambda: chord("Alt_L", "i"), what="the input screen")
+        shot("x_input.png")
+        chord("Alt_L", "d")
+        if not wait_for_return_to(home, 10):
+            raise RuntimeError("the input screen did not close")
+
+        # Save as through the real file dialog: a model file of 80 lines.
+        model = os.path.join(out, "x_model.kvx")
+        if os.path.exists(model):
+            os.remove(model)
+        saveas = press_until_next_screen(home, lambda: chord("Control_L", "a"),
+                                        what="the save dialog")
+        shot("x_saveas.png")
+        type_text(model)
+        key("Return")
+        # The dialog closes and the written-to box comes up; OK goes back to the home screen.
+        dialog_gone = time.time() + 10
+        while top_screen() == saveas and time.time() < dialog_gone:
+            time.sleep(0.1)
+        time.sleep(0.5)
+        shot("x_saved.png")
+        key("Return")
+        if not wait_for_return_to(home, 10):
+            raise RuntimeError("the save dialog or its message did not close")
+        with open(model, "rb") as f:
+            lines = f.read().split(b"\r\n")
+        saved = len(lines) == 81 and lines[-1] == b"" and b"KORVAMO for Windows" in lines[0]
+        print("Save as wrote an 80-line model file:", saved)
+
         # Quit: Alt+Q on the home screen, then Alt+Y on the question ends the program.
         ended = False
-        press_until_next_screen(home, lambda: chord("Alt_L", "q"))
+        press_until_next_screen(home, lambda: chord("Alt_L", "q"), what="the quit screen")
         shot("x_quit.png")
         for _ in range(4):
             chord("Alt_L", "y")
@@ -177,7 +224,7 @@ def main():
             program.wait(timeout=10)
     print("program was running at the home screen:", alive)
     print("quit screen's Yes ended the program:", ended)
-    return 0 if alive and ended else 1
+    return 0 if alive and saved and ended else 1
 
 
 if __name__ == "__main__":
