@@ -351,14 +351,7 @@ void frm_Inputnew::TimeStepDone(int16_t& status) {
         r.Theta0 = Box_Value(this, "txt_Linkout2", 5);
         r.Omega2 = Box_Value(this, "txt_Linkout2", 3);
         r.Alpha2 = Box_Value(this, "txt_Linkout2", 4);
-        if (r.CalcMode == 2) {
-            r.StartTime = Box_Value(this, "txt_Linkout2", 0);
-            r.FinishTime = Box_Value(this, "txt_Linkout2", 1);
-            r.DeltaTime = Box_Value(this, "txt_Linkout2", 2);
-            r.RangeStartText = Str(r.StartTime);
-            r.RangeEndText = Str(r.FinishTime);
-            r.RangeDeltaText = Str(r.DeltaTime);
-        }
+        if (r.CalcMode == 2) Read_Time_Boxes(this);
         // One Position runs the same test over the stored times; it solves step 0 only, so a
         // range that runs backwards does not matter to it.
         const bool positive = r.DeltaTime > 0;

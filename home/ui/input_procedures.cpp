@@ -154,12 +154,7 @@ void Read_Angle_Range(QWidget* screen) {
 
 // Mode 2 of Update_InitialCond.
 void Read_Time_Range(QWidget* screen) {
-    RunSettings.StartTime = Box_Value(screen, "txt_Linkout2", 0);
-    RunSettings.FinishTime = Box_Value(screen, "txt_Linkout2", 1);
-    RunSettings.DeltaTime = Box_Value(screen, "txt_Linkout2", 2);
-    RunSettings.RangeStartText = Str(RunSettings.StartTime);
-    RunSettings.RangeEndText = Str(RunSettings.FinishTime);
-    RunSettings.RangeDeltaText = Str(RunSettings.DeltaTime);
+    Read_Time_Boxes(screen);
     const bool positive = RunSettings.DeltaTime > 0;
     const double count = positive ? Range_Step_Count(RunSettings.StartTime, RunSettings.FinishTime,
                                                      RunSettings.DeltaTime)
@@ -304,6 +299,16 @@ void Show_Time_Steps() {
     const Single values[6] = {RunSettings.StartTime, RunSettings.FinishTime, RunSettings.DeltaTime,
                               RunSettings.Omega2,    RunSettings.Alpha2,     RunSettings.Theta0};
     for (int i = 0; i < 6; ++i) Set_Box_Text(input, "txt_Linkout2", i, PlainNumber(values[i]));
+}
+
+void Read_Time_Boxes(QWidget* screen) {
+    auto& r = RunSettings;
+    r.StartTime = Box_Value(screen, "txt_Linkout2", 0);
+    r.FinishTime = Box_Value(screen, "txt_Linkout2", 1);
+    r.DeltaTime = Box_Value(screen, "txt_Linkout2", 2);
+    r.RangeStartText = Str(r.StartTime);
+    r.RangeEndText = Str(r.FinishTime);
+    r.RangeDeltaText = Str(r.DeltaTime);
 }
 
 void Read_Angle_Boxes(QWidget* screen) {

@@ -44,6 +44,8 @@ void Read_Angle_Steps(QWidget* screen);
 // Reads run boxes 0 to 3 into the angle range (degrees, texts, radians) and Omega2; forms
 // no step count.
 void Read_Angle_Boxes(QWidget* screen);
+// Reads run boxes 0 to 2 into the time range and its texts; forms no step count.
+void Read_Time_Boxes(QWidget* screen);
 
 // The value of box i of the named array of a screen (leading number of its text, 0 when
 // none; error 6 beyond the single range).
