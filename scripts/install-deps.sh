@@ -1,10 +1,9 @@
 #!/usr/bin/env bash
-# Installs the Debian packages that building, running and testing KORVAMO need,
-# only those that are missing. Uses sudo only when not root.
+# Installs the Debian packages that building, running and testing KORVAMO need, only those
+# that are missing. The list is scripts/packages.txt. Uses sudo only when not root.
 set -euo pipefail
-packages=(g++ cmake ninja-build pkg-config libgtest-dev libgmock-dev libbenchmark-dev
-  qt6-base-dev qt6-charts-dev libgl-dev xvfb xauth imagemagick fonts-dejavu-core
-  python3 libx11-6 libxtst6)
+cd "$(dirname "$0")"
+mapfile -t packages < <(sed -e 's/#.*//' -e 's/[[:space:]]//g' packages.txt | grep -v '^$')
 missing=()
 for p in "${packages[@]}"; do
   dpkg-query -W -f='${Status}' "$p" 2>/dev/null | grep -q "install ok installed" || missing+=("$p")
