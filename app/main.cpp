@@ -3,36 +3,29 @@
 // program then lives in the event handlers of its screens until the quit screen ends it.
 #include <QApplication>
 
-#include "foundation/records.h"
+#include "foundation/start_records.h"
 #include "foundation/startup.h"
-#include "foundation/units.h"
-#include "home/core/startup_wiring.h"
 #include "home/ui/captions.h"
-#include "home/ui/frm_Inputnew.h"
-#include "home/ui/home_screens.h"
+#include "home/ui/frm_HomeScreen.h"
+#include "home/ui/frm_Title.h"
+#include "home/ui/program_wiring.h"
 #include "platform/form_registry.h"
 #include "platform/forms.h"
-#include "platform/qt_ui_services.h"
 
 namespace korvamo {
 
 void Main() {
-    // The windowing services and the screens the start-up names, then the start-up steps of
-    // the higher layers, before anything runs.
-    Install_Qt_Ui_Services();
-    Register_Home_Screens();
-    Register_Input_Screen();
-    Install_Startup_Steps();
+    // Every seam to the screens, before anything runs.
+    Install_Program_Wiring();
 
+    Start_Records();
     Initialize();
     Set_Captions();
-    Center_Form(Load_Form("frm_HomeScreen"));  // loaded, not shown
-    UnitSettings.UnitSystem = 1;
-    Set_Units(1, UnitSettings.UnitLabels, static_cast<int16_t>(UnitSettings.UnitCount + 1));
-    auto* title = qobject_cast<QDialog*>(Load_Form("frm_Title"));
-    if (!title) return;
-    Center_Form(title);
-    Show_Modal(title);
+    Center_Form(&Load_Screen<frm_HomeScreen>());  // loaded, not shown
+    Set_Start_Units();
+    frm_Title& title = Load_Screen<frm_Title>();
+    Center_Form(&title);
+    Show_Modal(&title);
 }
 
 }  // namespace korvamo

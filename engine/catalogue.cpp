@@ -8,11 +8,14 @@
 #include "foundation/error_reporter.h"
 #include "foundation/geometry.h"
 #include "foundation/runtime_error.h"
+#include "foundation/start_records.h"
 
 namespace korvamo {
 
 TVariableCatalogue VariableCatalogue;
+const Record_Start VariableCatalogue_start(VariableCatalogue);
 TOutputSelection OutputSelection;
+const Record_Start OutputSelection_start(OutputSelection);
 
 namespace {
 

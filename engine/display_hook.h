@@ -1,11 +1,14 @@
 // How the engine reaches screens it does not own: the Grashof captions of the input,
 // cognate and animation screens, the toggle label and Time Steps option of the input screen,
-// and the input screen's boxes that the examples fill. The engine builds without Qt; the
-// screen layer installs a real display, and until then every call does nothing. The texts
-// themselves are kept in EngineTexts so that a screen shown later can show them.
+// and the input screen's boxes that the examples fill. A seam (foundation/seam.h): the
+// engine builds without Qt, the start-up wiring installs the screens' display, and until
+// then every call does nothing. The texts themselves are kept in EngineTexts so that a
+// screen shown later can show them.
 #pragma once
 
 #include <string>
+
+#include "foundation/seam.h"
 
 namespace korvamo {
 
@@ -29,10 +32,10 @@ class EngineDisplay {
     virtual void Write_Input_Angle_Boxes() {}
 };
 
-// The display in force; never null (a do-nothing one until the screens install theirs).
-EngineDisplay& Engine_Display();
-// Installs a display (nullptr restores the do-nothing one). Returns the previous one.
-EngineDisplay* Set_Engine_Display(EngineDisplay* display);
+// The display in force; never null.
+inline EngineDisplay& Engine_Display() {
+    return Seam<EngineDisplay>::Get();
+}
 
 // The last texts the engine wrote to those screens.
 struct TEngineTexts {

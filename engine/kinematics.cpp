@@ -11,12 +11,15 @@
 #include "foundation/records.h"
 #include "foundation/rounding.h"
 #include "foundation/runtime_error.h"
+#include "foundation/start_records.h"
 #include "foundation/ui_services.h"
 
 namespace korvamo {
 
 TKinematicTables KinematicTables{};
+const Record_Start KinematicTables_start(KinematicTables);
 TStepState StepState;
+const Record_Start StepState_start(StepState);
 
 namespace {
 

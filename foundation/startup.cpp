@@ -1,5 +1,5 @@
 // Initialize: the start values of the shared records, in a fixed order of steps, with the
-// steps of higher layers called through the installed hooks.
+// steps of higher layers called through their seam.
 #include "foundation/startup.h"
 
 #include <ctime>
@@ -8,10 +8,9 @@
 #include "foundation/records.h"
 #include "foundation/runtime_error.h"
 #include "foundation/ui_services.h"
+#include "foundation/units.h"
 
 namespace korvamo {
-
-TStartupSteps StartupSteps;
 
 namespace {
 
@@ -22,10 +21,6 @@ std::string NowText(const char* format) {
     char buf[32];
     size_t n = std::strftime(buf, sizeof buf, format, &local);
     return std::string(buf, n);
-}
-
-void Run(void (*step)()) {
-    if (step) step();
 }
 
 void InitializeSteps() {
@@ -43,7 +38,8 @@ void InitializeSteps() {
     FileInfo.UserName.clear();
 
     RunSettings.Omega2 = 10;
-    if (StartupSteps.Set_Omega2Current) StartupSteps.Set_Omega2Current(10);
+    StartupHooks& steps = Seam<StartupHooks>::Get();
+    steps.Set_Omega2Current(10);
     RunSettings.Alpha2 = -5;
     LinkageModel.CircuitSign = -1;
     LinkageModel.CircuitText = "Open";
@@ -66,11 +62,11 @@ void InitializeSteps() {
     PrintSettings.PrintStep = 10;
     UnitSettings.UnitCount = 18;
 
-    Run(StartupSteps.Set_VariableNames);
-    Run(StartupSteps.Init_Presets2);
-    Run(StartupSteps.Init_Presets4);
-    Run(StartupSteps.Example_Grashof);
-    Run(StartupSteps.Init_Cognates);
+    steps.Set_VariableNames();
+    steps.Init_Presets2();
+    steps.Init_Presets4();
+    steps.Example_Grashof();
+    steps.Init_Cognates();
 
     // The step count of the range the example left, worked in double precision.
     const double span = static_cast<double>(RunSettings.EndTheta) - RunSettings.StartTheta;
@@ -90,6 +86,11 @@ void InitializeSteps() {
 
 void Initialize() {
     if (!Trap("Initialize", InitializeSteps)) Ui().ShowHomeScreen();
+}
+
+void Set_Start_Units() {
+    UnitSettings.UnitSystem = 1;
+    Set_Units(1, UnitSettings.UnitLabels, static_cast<int16_t>(UnitSettings.UnitCount + 1));
 }
 
 }  // namespace korvamo

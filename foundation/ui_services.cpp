@@ -1,3 +1,5 @@
+// The headless user-interface services: default answers for every box, Cancel for every file
+// dialog, and the answer a box gives when nobody is there.
 #include "foundation/ui_services.h"
 
 #include "foundation/runtime_error.h"
@@ -15,36 +17,16 @@ int32_t DefaultAnswer(int32_t style) {
     return answers[buttons][which];
 }
 
-namespace {
+int32_t UiServices::MsgBox(const std::string&, int32_t style, const std::string&) {
+    return DefaultAnswer(style);
+}
 
-class HeadlessUi : public UiServices {
-public:
-    int32_t MsgBox(const std::string&, int32_t style, const std::string&) override {
-        return DefaultAnswer(style);
-    }
-    void SetMousePointer(int32_t pointer) override { pointer_ = pointer; }
-    int32_t GetMousePointer() const override { return pointer_; }
-    void ShowHomeScreenModal() override {}
-    void ShowHomeScreen() override {}
-    // Nobody there to choose a file: as if Cancel was pressed.
-    std::string ShowOpen(const FileDialogRequest&) override { Raise(kErrCancel); }
-    std::string ShowSave(const FileDialogRequest&) override { Raise(kErrCancel); }
+std::string UiServices::ShowOpen(const FileDialogRequest&) {
+    Raise(kErrCancel);
+}
 
-private:
-    int32_t pointer_ = kPointerDefault;
-};
-
-HeadlessUi g_headless;
-UiServices* g_services = &g_headless;
-
-}  // namespace
-
-UiServices& Ui() { return *g_services; }
-
-UiServices* SetUiServices(UiServices* services) {
-    UiServices* previous = g_services;
-    g_services = services ? services : &g_headless;
-    return previous;
+std::string UiServices::ShowSave(const FileDialogRequest&) {
+    Raise(kErrCancel);
 }
 
 int32_t MsgBox(const std::string& prompt, int32_t style, const std::string& title) {

@@ -1,10 +1,13 @@
 // What the computing code needs from the user interface: message boxes, the screen-wide
-// mouse pointer and showing the home screen. The Qt layer installs its implementation;
-// without one, a headless implementation answers every box with its default button.
+// mouse pointer and showing the home screen. A seam (foundation/seam.h): the start-up wiring
+// installs the Qt implementation; until then the headless defaults below answer every box
+// with its default button and every file dialog with Cancel.
 #pragma once
 
 #include <cstdint>
 #include <string>
+
+#include "foundation/seam.h"
 
 namespace korvamo {
 
@@ -49,28 +52,31 @@ struct FileDialogRequest {
 enum MousePointer : int32_t { kPointerDefault = 0, kPointerHourglass = 11 };
 
 class UiServices {
-public:
+  public:
     virtual ~UiServices() = default;
     // Shows a box; line breaks in the prompt are single carriage returns. An empty title
-    // means the program title. Returns one of MsgBoxAnswer.
-    virtual int32_t MsgBox(const std::string& prompt, int32_t style, const std::string& title) = 0;
-    virtual void SetMousePointer(int32_t pointer) = 0;
-    virtual int32_t GetMousePointer() const = 0;
+    // means the program title. Returns one of MsgBoxAnswer. Headless: the default button.
+    virtual int32_t MsgBox(const std::string& prompt, int32_t style, const std::string& title);
+    virtual void SetMousePointer(int32_t pointer) { pointer_ = pointer; }
+    virtual int32_t GetMousePointer() const { return pointer_; }
     // Shows the home screen modally (the error reporter does this for error 7).
-    virtual void ShowHomeScreenModal() = 0;
+    virtual void ShowHomeScreenModal() {}
     // Centres the home screen and shows it without waiting for it to close (start-up does
-    // this when Initialize fails, so the user still reaches the program). The default does
-    // nothing, for services that have no screens.
+    // this when Initialize fails, so the user still reaches the program).
     virtual void ShowHomeScreen() {}
-    // Open and save dialogs: the chosen path; Cancel raises error 32755.
-    virtual std::string ShowOpen(const FileDialogRequest& request) = 0;
-    virtual std::string ShowSave(const FileDialogRequest& request) = 0;
+    // Open and save dialogs: the chosen path; Cancel raises error 32755. Headless: nobody
+    // there to choose a file, as if Cancel was pressed.
+    virtual std::string ShowOpen(const FileDialogRequest& request);
+    virtual std::string ShowSave(const FileDialogRequest& request);
+
+  private:
+    int32_t pointer_ = kPointerDefault;
 };
 
 // The services in force; never null.
-UiServices& Ui();
-// Installs services (nullptr restores the headless ones). Returns the previous ones.
-UiServices* SetUiServices(UiServices* services);
+inline UiServices& Ui() {
+    return Seam<UiServices>::Get();
+}
 
 // Shortcut for Ui().MsgBox with the program title by default.
 int32_t MsgBox(const std::string& prompt, int32_t style = vbOKOnly, const std::string& title = "");

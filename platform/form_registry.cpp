@@ -1,9 +1,8 @@
-// The screen registry: loaded screens by objectName and the factories that load them.
+// The screen registry: the loaded screens in registration order and the ones Load_Screen made.
 #include "platform/form_registry.h"
 
 #include <QPointer>
 #include <algorithm>
-#include <map>
 
 namespace korvamo {
 
@@ -13,8 +12,7 @@ struct Registry {
     // Registration order. Guarded: a screen that is not a Legacy_Form does not unregister
     // when it is destroyed, and must then drop out of the lookup instead of dangling.
     std::vector<QPointer<QWidget>> loaded;
-    std::map<std::string, FormFactory> factories;
-    std::vector<QPointer<QWidget>> made;  // screens the factories made
+    std::vector<QPointer<QWidget>> made;  // screens Load_Screen made
 };
 
 Registry& Reg() {
@@ -40,30 +38,29 @@ void Unregister_Form(QWidget* form) {
                  loaded.end());
 }
 
-void Register_Form_Factory(const std::string& name, FormFactory make) {
-    Reg().factories[name] = std::move(make);
-}
-
-QWidget* Find_Form(const std::string& name) {
-    const QString wanted = QString::fromStdString(name);
+QWidget* Find_Form_Of(const QMetaObject& screen_class) {
     auto& loaded = Reg().loaded;
-    // The latest registration of a name wins.
+    // The latest registration wins.
     for (auto it = loaded.rbegin(); it != loaded.rend(); ++it) {
-        if (*it && (*it)->objectName() == wanted) return it->data();
+        if (*it && (*it)->metaObject()->inherits(&screen_class)) return it->data();
     }
     return nullptr;
 }
 
-QWidget* Load_Form(const std::string& name) {
-    if (QWidget* form = Find_Form(name)) return form;
-    auto it = Reg().factories.find(name);
-    if (it == Reg().factories.end() || !it->second) return nullptr;
-    QWidget* form = it->second();
-    if (!form) return nullptr;
-    if (form->objectName().isEmpty()) form->setObjectName(QString::fromStdString(name));
+void Adopt_Made_Form(QWidget* form) {
+    if (!form) return;
+    const QString name = QString::fromStdString(Screen_Name(*form->metaObject()));
+    if (form->objectName().isEmpty()) form->setObjectName(name);
+    // Scripts, captions and tests find a screen by its objectName: it must be its class name.
+    Q_ASSERT_X(form->objectName() == name, "Load_Screen", "objectName differs from class name");
     Register_Form(form);
     Reg().made.emplace_back(form);
-    return form;
+}
+
+std::string Screen_Name(const QMetaObject& screen_class) {
+    const std::string name = screen_class.className();
+    const size_t scope = name.rfind("::");
+    return scope == std::string::npos ? name : name.substr(scope + 2);
 }
 
 std::vector<std::string> Loaded_Forms() {

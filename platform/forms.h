@@ -13,6 +13,8 @@
 #include <string>
 #include <vector>
 
+#include "platform/form_registry.h"
+
 namespace korvamo {
 
 // Centres the screen on the display that holds it (the primary one when unsure):
@@ -81,6 +83,10 @@ class ModalRunner {
     ModalRunner& operator=(const ModalRunner&) = delete;
 
     void On(const std::string& name, Script script);
+    template <class Screen>
+    void On(Script script) {
+        On(Screen_Name<Screen>(), std::move(script));
+    }
     void Otherwise(Script script) { fallback_ = std::move(script); }
 
     std::vector<std::string> modal;     // objectNames shown modally, in order

@@ -25,7 +25,7 @@ class Legacy_Form : public QDialog {
     void Activate();
 
     // Unloads the screen: hidden, removed from the registry and deleted once control is back
-    // in the event loop. The next Load_Form of its name makes a fresh one.
+    // in the event loop. The next Load_Screen of its class makes a fresh one.
     void Unload();
 
   protected:

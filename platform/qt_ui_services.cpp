@@ -14,7 +14,6 @@
 #include <vector>
 
 #include "foundation/runtime_error.h"
-#include "platform/form_registry.h"
 #include "platform/forms.h"
 
 namespace korvamo {
@@ -159,7 +158,7 @@ void QtUiServices::SetMousePointer(int32_t pointer) {
 }
 
 void QtUiServices::ShowHomeScreenModal() {
-    auto* home = qobject_cast<QDialog*>(Load_Form("frm_HomeScreen"));
+    QDialog* home = Home_Screen();
     if (!home) return;
     // The home screen is normally up already, modeless: a modal loop on it would never end,
     // since it never hides. Bring it to the front instead.
@@ -172,7 +171,7 @@ void QtUiServices::ShowHomeScreenModal() {
 }
 
 void QtUiServices::ShowHomeScreen() {
-    QWidget* home = Load_Form("frm_HomeScreen");
+    QDialog* home = Home_Screen();
     if (!home) return;
     Center_Form(home);
     Show_Modeless(home);
@@ -243,11 +242,6 @@ std::string QtUiServices::ShowOpen(const FileDialogRequest& request) {
 
 std::string QtUiServices::ShowSave(const FileDialogRequest& request) {
     return Run_File_Dialog(request, true);
-}
-
-void Install_Qt_Ui_Services() {
-    static QtUiServices services;
-    SetUiServices(&services);
 }
 
 }  // namespace korvamo

@@ -1,7 +1,7 @@
 // The Qt implementation of the user-interface services that the computing code calls:
 // message boxes with the legacy buttons, icons, default button and answer codes, the
 // screen-wide mouse pointer as Qt's override cursor, the open and save dialogs, and showing
-// the home screen. Install it once, after the QApplication exists.
+// the home screen. The start-up wiring installs it once, after the QApplication exists.
 #pragma once
 
 #include <QString>
@@ -11,6 +11,7 @@
 
 class QMessageBox;
 class QFileDialog;
+class QDialog;
 
 namespace korvamo {
 
@@ -22,21 +23,23 @@ class QtUiServices : public UiServices {
     int32_t MsgBox(const std::string& prompt, int32_t style, const std::string& title) override;
     void SetMousePointer(int32_t pointer) override;
     int32_t GetMousePointer() const override { return pointer_; }
-    // Both look up the loaded screen "frm_HomeScreen" (form_registry.h), loading it through
-    // its factory when needed, centre it and show it (modally, or without waiting). A home
-    // screen that is already shown is only brought to the front, also by the modal one.
+    // Both centre the home screen that Home_Screen gives and show it (modally, or without
+    // waiting). A home screen that is already shown is only brought to the front, also by
+    // the modal one.
     void ShowHomeScreenModal() override;
     void ShowHomeScreen() override;
     // Cancel raises error 32755.
     std::string ShowOpen(const FileDialogRequest& request) override;
     std::string ShowSave(const FileDialogRequest& request) override;
 
+  protected:
+    // The home screen, loaded if need be; the layer that owns it overrides this (platform
+    // cannot name it). None: nothing is shown.
+    virtual QDialog* Home_Screen() { return nullptr; }
+
   private:
     int32_t pointer_ = kPointerDefault;
 };
-
-// Installs one program-wide QtUiServices (idempotent); the QApplication must exist.
-void Install_Qt_Ui_Services();
 
 // The pieces of the services above, exposed so they can be checked without a user:
 // Builds the box that MsgBox shows, unshown: buttons, icon, default and escape buttons,

@@ -13,11 +13,12 @@
 #include "foundation/records.h"
 #include "foundation/rounding.h"
 #include "foundation/runtime_error.h"
-#include "foundation/startup.h"
+#include "foundation/start_records.h"
 
 namespace korvamo {
 
 TCognateData CognateData;
+const Record_Start CognateData_start(CognateData);
 
 void Init_Cognates() {
     auto& t = CognateData.CognateTable;
@@ -103,10 +104,6 @@ void Switch_Cognate(int16_t k) {
     StatusFlags.DynamicsDone = kFalse;
     StatusFlags.BalanceDone = kFalse;
     StatusFlags.Synthesized = kFalse;
-}
-
-void Install_Cognate_Startup() {
-    StartupSteps.Init_Cognates = &Init_Cognates;
 }
 
 }  // namespace korvamo

@@ -42,7 +42,4 @@ void Select_Cognate(const CognateMatrix& table, int16_t k);
 // CognateTable, Copy_Links, and DataValid, DynamicsDone, BalanceDone and Synthesized False.
 void Switch_Cognate(int16_t k);
 
-// Puts Init_Cognates into the start-up sequence.
-void Install_Cognate_Startup();
-
 }  // namespace korvamo

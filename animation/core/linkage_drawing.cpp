@@ -18,13 +18,6 @@ namespace korvamo {
 
 namespace {
 
-AnimationScreenLink& Stand_In() {
-    static AnimationScreenLink stand_in;
-    return stand_in;
-}
-AnimationScreenLink* animation_screen = nullptr;
-std::function<void(const std::string&)> input_crank_box;
-
 TAnimationState& S() {
     return AnimationState;
 }
@@ -74,20 +67,6 @@ bool Coupler_At_Origin(int s) {
 }
 
 }  // namespace
-
-AnimationScreenLink& Animation_Screen() {
-    return animation_screen ? *animation_screen : Stand_In();
-}
-
-AnimationScreenLink* Set_Animation_Screen(AnimationScreenLink* link) {
-    AnimationScreenLink* previous = animation_screen;
-    animation_screen = link;
-    return previous;
-}
-
-void Set_Input_Crank_Angle_Box(std::function<void(const std::string&)> write) {
-    input_crank_box = std::move(write);
-}
 
 void Check_Parameters() {
     Trap("Check_Parameters", [] {
@@ -361,7 +340,7 @@ void Step(LinkageScreen& screen, int16_t position) {
         } else if (RunSettings.CalcMode == 3) {
             const Single theta = KinematicTables.LinkAngle[0][position];
             animation.SetStepNumber(FNRoundStr(theta, 1));
-            if (input_crank_box) input_crank_box(FNRoundStrPlain(theta, 1));
+            Input_Screen_Link().Set_Crank_Angle_Box(FNRoundStrPlain(theta, 1));
         }
         Drawpivots(screen);
         Axes(screen);

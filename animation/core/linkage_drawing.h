@@ -11,10 +11,10 @@
 #pragma once
 
 #include <cstdint>
-#include <functional>
 #include <string>
 
 #include "foundation/picture_box.h"
+#include "foundation/seam.h"
 
 namespace korvamo {
 
@@ -29,9 +29,9 @@ class LinkageScreen {
 
 // What the drawing reads from and writes to the animation screen, whichever screen it
 // draws on: the delay, cycle and display-option controls, its picture (the coupler path
-// always goes there), its identity header, step labels and data boxes. Until the animation
-// screen installs its own, the start values of its controls stand in and the writes go
-// nowhere.
+// always goes there), its identity header, step labels and data boxes. A seam
+// (foundation/seam.h): until the wiring installs the animation screen's, the start values
+// of its controls stand in and the writes go nowhere.
 class AnimationScreenLink {
   public:
     virtual ~AnimationScreenLink() = default;
@@ -47,19 +47,29 @@ class AnimationScreenLink {
     virtual void ShowHeader() {}
     // Shows lbl_StepLabel, lbl_StepUnit and lbl_StepNumber.
     virtual void ShowStepLabels() {}
+    // Captions of lbl_StepLabel and lbl_StepUnit ("Time" and "sec", "Theta2" and "deg").
+    virtual void SetStepCaptions(const std::string& /*label*/, const std::string& /*unit*/) {}
     virtual void SetStepNumber(const std::string& /*text*/) {}
     // Refills its link and range boxes: Update_Animate_Time (mode 2) or
     // Update_Animate_Angles (mode 3).
     virtual void RefreshBoxes(int16_t /*calc_mode*/) {}
 };
 
-AnimationScreenLink& Animation_Screen();
-// Installs the animation screen's link (nullptr restores the stand-in); returns the old one.
-AnimationScreenLink* Set_Animation_Screen(AnimationScreenLink* link);
+inline AnimationScreenLink& Animation_Screen() {
+    return Seam<AnimationScreenLink>::Get();
+}
 
-// Where Step writes the crank angle of the position it drew in Angle Steps (the input
-// screen's run box 5). Empty: written nowhere.
-void Set_Input_Crank_Angle_Box(std::function<void(const std::string&)> write);
+// What the drawing writes into the input screen: the crank angle of the position Step drew
+// in Angle Steps, into its run box 5. A seam; until it is installed, written nowhere.
+class InputScreenLink {
+  public:
+    virtual ~InputScreenLink() = default;
+    virtual void Set_Crank_Angle_Box(const std::string& /*text*/) {}
+};
+
+inline InputScreenLink& Input_Screen_Link() {
+    return Seam<InputScreenLink>::Get();
+}
 
 // Colours, options, autoscale, mark radii, scale and loop bounds before any drawing.
 void Animate_Setup(LinkageScreen& screen);

@@ -242,8 +242,6 @@ bool Read_Repeated(SeqFileReader& in, const std::vector<Item>& items, const std:
     });
 }
 
-class NoScreens : public ModelFileScreens {};
-
 constexpr const char* kCR = "\r";
 
 }  // namespace
@@ -302,9 +300,9 @@ bool Writefile(SeqFileWriter& out) {
     return written;
 }
 
-ReadResult Readfile(SeqFileReader& in, ModelFileScreens* screens) {
-    NoScreens no_screens;
-    ModelFileScreens& ui = screens ? *screens : no_screens;
+ReadResult Readfile(SeqFileReader& in) {
+    ModelFileScreens& ui = Model_File_Screens();
+    ui.Begin_Read();
     StatusFlags.FileLoading = kTrue;
     const ModelSnapshot before;
     ReadResult result = ReadResult::kNotRead;

@@ -4,16 +4,20 @@
 // their part of the work.
 #pragma once
 
+#include "foundation/seam.h"
 #include "foundation/seqfile.h"
 
 namespace korvamo {
 
 // The screen work of a read: filling the input and dynamics screens' boxes and options,
-// the home screen's buttons, and showing the input screen. The core reader calls these at
-// their steps; the file commands supply the real screens, and without them nothing is shown.
+// the home screen's buttons, and showing the input screen. A seam (foundation/seam.h): the
+// core reader calls these at their steps, the wiring installs the file commands' real
+// screens, and without them nothing is shown.
 class ModelFileScreens {
   public:
     virtual ~ModelFileScreens() = default;
+    // A read starts: nothing of an earlier read is to be put back.
+    virtual void Begin_Read() {}
     // Link and run boxes of the input screen, then its calculation-mode option CalcMode
     // (a change of option runs the mode switch as a click would).
     virtual void Fill_Input_Screen() {}
@@ -42,9 +46,13 @@ enum class ReadResult {
 // "Writefile"; the target file then keeps its old contents. True when the file was written.
 bool Writefile(SeqFileWriter& out);
 
+inline ModelFileScreens& Model_File_Screens() {
+    return Seam<ModelFileScreens>::Get();
+}
+
 // Reads the model file that LastFilePath names, opened as in. Returns what came of it; on
 // kRead and kPartlyRead the input screen has been shown before it returns.
-ReadResult Readfile(SeqFileReader& in, ModelFileScreens* screens = nullptr);
+ReadResult Readfile(SeqFileReader& in);
 
 // The layout readers: the items after the two identification lines. Each reports its own
 // run-time error under its name and returns false; Read_Oldfile and Read_Tormelan repeat

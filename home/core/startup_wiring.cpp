@@ -1,14 +1,29 @@
-// The start-up wiring of the layers above the foundation.
+// The start-up steps of the layers above the foundation, each at its place in Initialize.
 #include "home/core/startup_wiring.h"
 
 #include "animation/core/cognates.h"
-#include "engine/engine_startup.h"
+#include "engine/catalogue.h"
+#include "engine/examples.h"
+#include "engine/kinematics.h"
+#include "foundation/startup.h"
 
 namespace korvamo {
 
+namespace {
+
+class Program_Startup : public StartupHooks {
+  public:
+    void Set_VariableNames() override { korvamo::Set_VariableNames(); }
+    void Example_Grashof() override { korvamo::Example_Grashof(); }
+    void Init_Cognates() override { korvamo::Init_Cognates(); }
+    void Set_Omega2Current(Single omega) override { StepState.Omega2Current = omega; }
+};
+
+}  // namespace
+
 void Install_Startup_Steps() {
-    Install_Engine_Startup();
-    Install_Cognate_Startup();
+    static Program_Startup steps;
+    Seam<StartupHooks>::Install(&steps);
 }
 
 }  // namespace korvamo

@@ -1,6 +1,7 @@
-// Puts the start-up steps of the higher layers (the engine's variable names and default
-// example, the cognates of that example) into Initialize. Main calls it once before
-// Initialize; tests that start the program's state from nothing call it too.
+// The start-up steps of the layers above the foundation (the engine's variable names and
+// default example, the cognates of that example, the step's crank speed), installed into
+// Initialize through its seam. The program's wiring calls it once before Initialize; core
+// tests that start the program's state from nothing call it too.
 #pragma once
 
 namespace korvamo {

@@ -2,8 +2,8 @@
 // the screen's name, or the prefix alone.
 #pragma once
 
+#include <QWidget>
 #include <string>
-#include <utility>
 #include <vector>
 
 namespace korvamo {
@@ -11,13 +11,18 @@ namespace korvamo {
 // "KORVAMO for Windows" followed by nine blanks.
 std::string Caption_Prefix();
 
-// The screens captioned at start-up with what follows the prefix, in the order they are
-// captioned.
-const std::vector<std::pair<std::string, std::string>>& Caption_Table();
+// A screen captioned at start-up: how to load it, and what follows the prefix.
+struct CaptionRow {
+    QWidget& (*load)();
+    const char* caption;
+};
 
-// Loads every screen of the table that the program has (through its factory, so its load-time
-// set-up runs, in table order) and gives it its caption. Screens not part of the program yet
-// are passed over.
+// The captioned screens in the order they are captioned. A screen takes its row, at its
+// place in that order, when it becomes part of the program.
+const std::vector<CaptionRow>& Caption_Table();
+
+// Loads every screen of the table (so its load-time set-up runs, in table order) and gives
+// it its caption.
 void Set_Captions();
 
 }  // namespace korvamo

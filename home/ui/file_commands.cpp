@@ -37,12 +37,19 @@ const char* const kOpenFilter =
 namespace {
 
 frm_Inputnew* Input_Screen() {
-    return Load_Form_As<frm_Inputnew>("frm_Inputnew");
+    return &Load_Screen<frm_Inputnew>();
 }
 
 // The input, dynamics and home screens as a model file is read.
 class ReadScreens : public ModelFileScreens {
   public:
+    void Begin_Read() override {
+        texts_.clear();
+        options_ = false;
+        old_mode_ = 0;
+        old_circuit_ = -1;
+    }
+
     void Fill_Input_Screen() override {
         frm_Inputnew* input = Input_Screen();
         if (!input) return;
@@ -68,35 +75,6 @@ class ReadScreens : public ModelFileScreens {
         if (r.CalcMode >= 1 && r.CalcMode <= 3) input->opt_Calctype[r.CalcMode]->setChecked(true);
     }
 
-    void Fill_Dynamics_Screen() override {
-        QWidget* screen = Load_Form("frm_MassProp");
-        if (!screen) return;
-        const auto& m = MassProperties;
-        auto set = [this, screen](const char* array, int i, Single value) {
-            const std::string name = std::string(array) + "(" + std::to_string(i) + ")";
-            if (auto* box = screen->findChild<QLineEdit*>(QString::fromStdString(name))) {
-                Remember(box);
-                box->setText(QString::fromStdString(PlainNumber(value)));
-            }
-        };
-        for (int i = 2; i <= 4; ++i) {
-            set("txt_Mass", i, m.LinkMass[i]);
-            set("txt_Inertia", i, m.LinkInertia[i]);
-            set("txt_DistCG", i, m.CGLocation[0][i]);
-            set("txt_AngCG", i, CSng(FNRound(CSng(m.CGLocation[1][i] * kRadToDeg), 2)));
-        }
-        const Single dist[5] = {0, 0, 0, m.ForcePointDist3, m.ForcePointDist4};
-        const Single ang[5] = {0, 0, 0, m.ForcePointAng3, m.ForcePointAng4};
-        for (int i = 3; i <= 4; ++i) {
-            set("txt_MagForce", i, m.ForceMag[i]);
-            set("txt_AngForce", i, m.ForceAng[i]);
-            set("txt_DistP", i, dist[i]);
-            set("txt_AngP", i, ang[i]);
-            set("txt_Torque", i, m.ExtTorque[i]);
-        }
-        set("txt_Frict", 3, m.Friction3);
-    }
-
     void Select_Circuit_Option() override {
         if (frm_Inputnew* input = Input_Screen()) {
             Remember_Options(input);
@@ -105,7 +83,7 @@ class ReadScreens : public ModelFileScreens {
     }
 
     void Undo_Fill() override {
-        if (frm_Inputnew* input = Find_Form_As<frm_Inputnew>("frm_Inputnew"); input && options_) {
+        if (frm_Inputnew* input = Find_Screen<frm_Inputnew>(); input && options_) {
             // The mode option first: switching it back runs the mode switch, which writes
             // boxes of its own; the remembered texts then win.
             if (old_mode_ > 0)
@@ -124,7 +102,7 @@ class ReadScreens : public ModelFileScreens {
         if (!input) return;
         Center_Form(input);
         Show_Modal(input);
-        if (auto* home = Find_Form_As<frm_HomeScreen>("frm_HomeScreen")) home->Activate();
+        if (auto* home = Find_Screen<frm_HomeScreen>()) home->Activate();
     }
 
   private:
@@ -159,6 +137,11 @@ void Ask_To_Save() {
 }
 
 }  // namespace
+
+ModelFileScreens& Read_Screens() {
+    static ReadScreens screens;
+    return screens;
+}
 
 void New_Linkage() {
     Initialize();
@@ -201,8 +184,7 @@ void File_Open() {
         ReadResult result;
         {
             SeqFileReader in(path);
-            ReadScreens screens;
-            result = Readfile(in, &screens);
+            result = Readfile(in);
         }
         read = result != ReadResult::kNotRead;
         if (read) {
@@ -212,9 +194,8 @@ void File_Open() {
             if (result == ReadResult::kPartlyRead) StatusFlags.FileSaved = kFalse;
         }
         Ui().SetMousePointer(kPointerDefault);
-        if (auto* home = Find_Form_As<frm_HomeScreen>("frm_HomeScreen"))
-            home->mnu_New->setEnabled(true);
-        if (auto* input = Find_Form_As<frm_Inputnew>("frm_Inputnew")) input->Picture1->Cls();
+        if (auto* home = Find_Screen<frm_HomeScreen>()) home->mnu_New->setEnabled(true);
+        if (auto* input = Find_Screen<frm_Inputnew>()) input->Picture1->Cls();
     });
     if (!read) {
         // The model is still the one of the old file: so is its name and where Save writes.

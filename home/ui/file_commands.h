@@ -7,6 +7,8 @@
 
 namespace korvamo {
 
+class ModelFileScreens;
+
 // Save-first question, confirmation, New_Linkage. True when the model was reset (the home
 // screen then runs its activation handling so its menus follow the reset).
 bool File_New();
@@ -19,6 +21,10 @@ void File_Save();
 void File_SaveAs();
 // Export dialog, Write_Five; LastFilePath and FileSaved stay.
 void File_Export();
+
+// The screen work of a model-file read on the input and home screens, for the wiring to
+// install (home/core/model_file.h).
+ModelFileScreens& Read_Screens();
 
 // Every shared record back to its start value, the result tables cleared, nothing saved.
 void New_Linkage();

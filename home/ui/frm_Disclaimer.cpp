@@ -5,6 +5,8 @@
 
 #include "foundation/records.h"
 #include "home/ui/captions.h"
+#include "home/ui/frm_HomeScreen.h"
+#include "home/ui/frm_User.h"
 #include "platform/form_registry.h"
 #include "platform/forms.h"
 #include "platform/safe_connect.h"
@@ -68,15 +70,14 @@ void frm_Disclaimer::Form_Activate() {
 void frm_Disclaimer::cmd_Done_Click() {
     Unload();
     if (IsTrue(StatusFlags.FirstStart)) {
-        auto* user = qobject_cast<QDialog*>(Load_Form("frm_User"));
-        if (!user) return;
-        Center_Form(user);
-        Show_Modal(user);
+        frm_User& user = Load_Screen<frm_User>();
+        Center_Form(&user);
+        Show_Modal(&user);
         return;
     }
     // Opened modeless from the home screen: back there. The screens own no windows, so the
     // window system would not otherwise hand the home screen the keyboard again.
-    if (QWidget* home = Find_Form("frm_HomeScreen"); home && home->isVisible()) {
+    if (auto* home = Find_Screen<frm_HomeScreen>(); home && home->isVisible()) {
         home->activateWindow();
     }
 }

@@ -14,6 +14,10 @@
 #include "foundation/ui_services.h"
 #include "foundation/units.h"
 #include "home/ui/file_commands.h"
+#include "home/ui/frm_About.h"
+#include "home/ui/frm_Disclaimer.h"
+#include "home/ui/frm_Inputnew.h"
+#include "home/ui/frm_Quit.h"
 #include "home/ui/input_procedures.h"
 #include "platform/form_registry.h"
 #include "platform/forms.h"
@@ -31,7 +35,7 @@ const char* const kParallelogramNotice =
     "as they have no value in this case.\r";
 
 void Enable_Commands() {
-    if (auto* home = Load_Form_As<frm_HomeScreen>("frm_HomeScreen")) home->Enable_Commands();
+    Load_Screen<frm_HomeScreen>().Enable_Commands();
 }
 
 frm_HomeScreen::frm_HomeScreen(QWidget* parent)
@@ -234,21 +238,20 @@ void frm_HomeScreen::Parallelogram_Notice() {
     MsgBox(kParallelogramNotice, vbOKOnly + vbInformation);
 }
 
-void frm_HomeScreen::Open_Screen(const char* name, bool modal) {
-    QWidget* screen = Load_Form(name);
-    if (!screen) return;
-    Center_Form(screen);
-    auto* dialog = qobject_cast<QDialog*>(screen);
-    if (modal && dialog) {
-        Show_Modal(dialog);
+template <class Screen>
+void frm_HomeScreen::Open_Screen(bool modal) {
+    Screen& screen = Load_Screen<Screen>();
+    Center_Form(&screen);
+    if (modal) {
+        Show_Modal(&screen);
         Activate();
     } else {
-        Show_Modeless(screen);
+        Show_Modeless(&screen);
     }
 }
 
 void frm_HomeScreen::Open_Input_Screen() {
-    Open_Screen("frm_Inputnew", true);
+    Open_Screen<frm_Inputnew>(true);
 }
 
 void frm_HomeScreen::cmd_Input_Click() {
@@ -259,27 +262,22 @@ void frm_HomeScreen::cmd_Input_Click() {
 void frm_HomeScreen::cmd_Animate_Click() {
     Leave_Home();
     AnimationState.StepPos = 0;
-    Open_Screen("frm_Animate", true);
 }
 
 void frm_HomeScreen::cmd_Plot_Click() {
     StatusFlags.ReloadLists = kTrue;
-    Open_Screen("frm_PlotType", true);
 }
 
 void frm_HomeScreen::cmd_Print_Click() {
     StatusFlags.ReloadLists = kTrue;
-    Open_Screen("frm_PrintSelect", true);
 }
 
 void frm_HomeScreen::cmd_Dynamics_Click() {
     Leave_Home();
-    Open_Screen("frm_MassProp", false);
 }
 
 void frm_HomeScreen::cmd_Balance_Click() {
     Leave_Home();
-    Open_Screen("frm_Balance", false);
 }
 
 void frm_HomeScreen::cmd_Quit_Click() {
@@ -288,7 +286,7 @@ void frm_HomeScreen::cmd_Quit_Click() {
         // Save as reports its own failures; a cancelled dialog is silent and Quit goes on.
         mnu_Saveas_Click();
     }
-    Open_Screen("frm_Quit", true);
+    Open_Screen<frm_Quit>(true);
 }
 
 void frm_HomeScreen::mnu_New_Click() {
@@ -316,28 +314,7 @@ void frm_HomeScreen::mnu_pick_Click(int index) {
 }
 
 void frm_HomeScreen::Read_Input_Range() {
-    if (QWidget* input = Load_Form("frm_Inputnew")) {
-        Read_Angle_Steps(input);
-        return;
-    }
-    // No input screen in the program: the range the example has just written, read back the
-    // way the input screen reads its run boxes (degrees, signed texts, radians, the step
-    // count, no crank acceleration).
-    RunSettings.StartThetaDeg = static_cast<Single>(Val(RunSettings.RangeStartText));
-    RunSettings.EndThetaDeg = static_cast<Single>(Val(RunSettings.RangeEndText));
-    RunSettings.DeltaThetaDeg = static_cast<Single>(Val(RunSettings.RangeDeltaText));
-    RunSettings.RangeStartText = Str(RunSettings.StartThetaDeg);
-    RunSettings.RangeEndText = Str(RunSettings.EndThetaDeg);
-    RunSettings.RangeDeltaText = Str(RunSettings.DeltaThetaDeg);
-    RunSettings.StartTheta = static_cast<Single>(RunSettings.StartThetaDeg * kDegToRad);
-    RunSettings.EndTheta = static_cast<Single>(RunSettings.EndThetaDeg * kDegToRad);
-    RunSettings.DeltaTheta = static_cast<Single>(RunSettings.DeltaThetaDeg * kDegToRad);
-    if (RunSettings.DeltaTheta != 0) {
-        const double count =
-            Range_Step_Count(RunSettings.StartTheta, RunSettings.EndTheta, RunSettings.DeltaTheta);
-        if (count >= 0 && count <= 1024) RunSettings.StepCount = static_cast<Single>(count);
-    }
-    RunSettings.Alpha2 = 0;
+    Read_Angle_Steps(&Load_Screen<frm_Inputnew>());
 }
 
 void frm_HomeScreen::Run_Example(void (*example)()) {
@@ -378,7 +355,6 @@ void frm_HomeScreen::mnu_Syntest_Click() {
     Example_Syntest();
     Init_Cognates();
     SynthesisData.PivotsSpecified = kTrue;
-    Open_Screen("frm_Synth3", true);
 }
 
 void frm_HomeScreen::mnu_Cog_Click(int index) {
@@ -400,38 +376,31 @@ void frm_HomeScreen::mnu_Cayley_Click() {
         Parallelogram_Notice();
         return;
     }
-    Open_Screen("frm_Cayley", true);
 }
 
 void frm_HomeScreen::mnu_Twopos1_Click() {
     SynthesisData.SynthMethod = 1;
-    Open_Screen("frm_Synth2A", true);
 }
 
 void frm_HomeScreen::mnu_Twopos2_Click() {
     SynthesisData.SynthMethod = 1;
-    Open_Screen("frm_Synth2B", true);
 }
 
 void frm_HomeScreen::mnu_Unspec_Click() {
     SynthesisData.SynthMethod = 2;
     SynthesisData.PivotsSpecified = kFalse;
-    Open_Screen("frm_Synth3", true);
 }
 
 void frm_HomeScreen::mnu_Spec_Click() {
     SynthesisData.SynthMethod = 3;
     SynthesisData.PivotsSpecified = kTrue;
-    Open_Screen("frm_Synth3", true);
 }
-void frm_HomeScreen::mnu_CalcFFT_Click() {
-    Open_Screen("frm_FFT", true);
-}
+void frm_HomeScreen::mnu_CalcFFT_Click() {}
 void frm_HomeScreen::mnu_About_Click() {
-    Open_Screen("frm_About", true);
+    Open_Screen<frm_About>(true);
 }
 void frm_HomeScreen::mnu_Disclaimer_Click() {
-    Open_Screen("frm_Disclaimer", false);
+    Open_Screen<frm_Disclaimer>(false);
 }
 
 }  // namespace korvamo

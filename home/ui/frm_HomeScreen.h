@@ -104,9 +104,9 @@ class frm_HomeScreen : public Legacy_Form {
     void Read_Input_Range();
     // Centres and shows the input screen modally (the Input button, the example items).
     void Open_Input_Screen();
-    // Opens a screen built elsewhere by its name, centred, modally or not; nothing happens
-    // when that screen is not part of the program.
-    void Open_Screen(const char* name, bool modal);
+    // Opens a screen, loading it if need be, centred, modally or not.
+    template <class Screen>
+    void Open_Screen(bool modal);
 
     int cognate_mark_ = 1;  // the Cognates item that carries the check mark
 };

@@ -1,5 +1,5 @@
 // The input screen: its controls, the activation and calculation, the mode switch, the
-// box events, Step, Done, Cancel and Animate, and its link to the engine's display.
+// box events, Step, Done, Cancel and Animate.
 #include "home/ui/frm_Inputnew.h"
 
 #include <QEvent>
@@ -13,7 +13,6 @@
 
 #include "animation/core/cognates.h"
 #include "engine/calc_modes.h"
-#include "engine/display_hook.h"
 #include "engine/grashof.h"
 #include "engine/kinematics.h"
 #include "foundation/error_reporter.h"
@@ -21,7 +20,6 @@
 #include "foundation/ui_services.h"
 #include "home/ui/frm_HomeScreen.h"
 #include "home/ui/input_procedures.h"
-#include "platform/form_registry.h"
 #include "platform/forms.h"
 #include "platform/safe_connect.h"
 
@@ -32,44 +30,6 @@ namespace {
 QString Indexed(const char* array, int index) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
 }
-
-frm_Inputnew* Input_Form() {
-    return Load_Form_As<frm_Inputnew>("frm_Inputnew");
-}
-
-void Set_Named_Label(const char* screen, const char* label, const std::string& text) {
-    if (QWidget* form = Find_Form(screen)) {
-        if (auto* l = form->findChild<QLabel*>(QLatin1String(label)))
-            l->setText(QString::fromStdString(text));
-    }
-}
-
-// The engine's writes into screens: the Grashof texts of the input, cognate and animation
-// screens, the toggle label and Time Steps option, and the examples' box fillings.
-class Screen_Display : public EngineDisplay {
-  public:
-    void Set_Input_Grashof(const std::string& text) override {
-        if (auto* input = Input_Form()) input->Pnl_Grashof->setText(QString::fromStdString(text));
-    }
-    void Set_Cayley_Grashof(const std::string& text) override {
-        Set_Named_Label("frm_Cayley", "Pnl_Grashof", text);
-    }
-    void Set_Animate_Grashof(const std::string& text) override {
-        Set_Named_Label("frm_Animate", "lbl_Grashof", text);
-    }
-    void Set_Toggle(const std::string& text) override {
-        if (auto* input = Input_Form()) input->lbl_Toggle[0]->setText(QString::fromStdString(text));
-    }
-    void Disable_Time_Steps() override {
-        if (auto* input = Input_Form()) input->opt_Calctype[2]->setEnabled(false);
-    }
-    void Write_Input_Time_Boxes() override {
-        if (Input_Form()) Show_Time_Steps();
-    }
-    void Write_Input_Angle_Boxes() override {
-        if (auto* input = Input_Form()) Show_Angle_Steps(input);
-    }
-};
 
 QLabel* Make_Label(const QString& text, const QString& name = QString()) {
     auto* label = new QLabel(text);
@@ -91,16 +51,6 @@ bool Is_Enter(const QKeyEvent* key) {
 }
 
 }  // namespace
-
-void Register_Input_Screen() {
-    Register_Form_Factory("frm_Inputnew", [] { return new frm_Inputnew(); });
-    static Screen_Display display;
-    Set_Engine_Display(&display);
-    Set_Input_Crank_Angle_Box([](const std::string& text) {
-        if (auto* input = Find_Form_As<frm_Inputnew>("frm_Inputnew"))
-            input->txt_Linkout2[5]->setText(QString::fromStdString(text));
-    });
-}
 
 frm_Inputnew::frm_Inputnew(QWidget* parent) : Legacy_Form(QStringLiteral("frm_Inputnew"), parent) {
     Build();
@@ -364,7 +314,7 @@ void frm_Inputnew::TimeStepDone(int16_t& status) {
         if (r.CalcMode == 2) r.StepCount = static_cast<Single>(count);
         Ui().SetMousePointer(kPointerHourglass);
         Calc_Linkage(r.CalcMode, status);
-        if (QWidget* animation = Find_Form("frm_Animate")) Update_Animate_Time(animation);
+        Animation_Screen().RefreshBoxes(2);
         if (status != kStatusAbort) StatusFlags.DataValid = kTrue;
     });
     // A run stopped by an error has not gone through: its tables are partly rewritten.
@@ -392,7 +342,7 @@ void frm_Inputnew::AngleStepDone(int16_t& status) {
         r.StepCount = static_cast<Single>(count);
         Ui().SetMousePointer(kPointerHourglass);
         Calc_Linkage(3, status);
-        if (QWidget* animation = Find_Form("frm_Animate")) Update_Animate_Angles(animation);
+        Animation_Screen().RefreshBoxes(3);
         if (status != kStatusAbort) StatusFlags.DataValid = kTrue;
     });
     if (!ok) {
@@ -574,10 +524,6 @@ void frm_Inputnew::cmd_Animate_Click() {
     const bool ok = Trap("frm_Input.Animate", [this] {
         hide();
         AnimationState.StepPos = 0;
-        if (auto* animation = Load_Form_As<QDialog>("frm_Animate")) {
-            Center_Form(animation);
-            Show_Modal(animation);
-        }
     });
     if (!ok) hide();
 }

@@ -20,11 +20,6 @@
 
 namespace korvamo {
 
-// Makes the input screen loadable by name and connects it to the engine's display (the
-// Grashof panel, toggle label and Time Steps option, the examples' writes into its boxes)
-// and to the drawing (the crank angle of the position drawn).
-void Register_Input_Screen();
-
 class frm_Inputnew : public Legacy_Form, public LinkageScreen {
     Q_OBJECT
 

@@ -6,6 +6,8 @@
 
 #include "foundation/legacy_number.h"
 #include "foundation/records.h"
+#include "home/ui/frm_Disclaimer.h"
+#include "home/ui/frm_HomeScreen.h"
 #include "platform/form_registry.h"
 #include "platform/forms.h"
 #include "platform/safe_connect.h"
@@ -72,11 +74,11 @@ frm_Title::frm_Title(QWidget* parent) : Legacy_Form(QStringLiteral("frm_Title"),
 }
 
 void frm_Title::cmd_Start_Click() {
-    Load_Form("frm_HomeScreen");
-    auto* disclaimer = qobject_cast<QDialog*>(Load_Form("frm_Disclaimer"));
-    if (disclaimer) Center_Form(disclaimer);
+    Load_Screen<frm_HomeScreen>();
+    frm_Disclaimer& disclaimer = Load_Screen<frm_Disclaimer>();
+    Center_Form(&disclaimer);
     hide();
-    if (disclaimer) Show_Modal(disclaimer);
+    Show_Modal(&disclaimer);
 }
 
 }  // namespace korvamo

@@ -11,6 +11,7 @@
 #include "foundation/runtime_error.h"
 #include "foundation/ui_services.h"
 #include "home/ui/captions.h"
+#include "home/ui/frm_HomeScreen.h"
 #include "platform/form_registry.h"
 #include "platform/forms.h"
 #include "platform/safe_connect.h"
@@ -109,7 +110,7 @@ void frm_User::cmd_Done_Click() {
     FileInfo.UserName = txt_UserName->text().toStdString();
     FileInfo.DesignNo = *design;
     hide();
-    if (QWidget* home = Load_Form("frm_HomeScreen")) Show_Modeless(home);
+    Show_Modeless(&Load_Screen<frm_HomeScreen>());
     Unload();
 }
 

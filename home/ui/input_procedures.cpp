@@ -6,6 +6,7 @@
 #include <QLineEdit>
 #include <cmath>
 
+#include "animation/core/linkage_drawing.h"
 #include "engine/kinematics.h"
 #include "foundation/error_reporter.h"
 #include "foundation/geometry.h"
@@ -13,6 +14,7 @@
 #include "foundation/rounding.h"
 #include "foundation/runtime_error.h"
 #include "foundation/ui_services.h"
+#include "home/ui/frm_Inputnew.h"
 #include "platform/form_registry.h"
 
 namespace korvamo {
@@ -55,10 +57,7 @@ void Set_Label(QWidget* screen, const char* array, int index, const std::string&
 }
 
 QWidget* Input_Screen() {
-    return Find_Form("frm_Inputnew");
-}
-QWidget* Animation_Screen_Form() {
-    return Find_Form("frm_Animate");
+    return Find_Screen<frm_Inputnew>();
 }
 
 // The input screen's Animate and Done wait for the next calculation.
@@ -93,15 +92,6 @@ void Range_Captions(QWidget* screen, const char* start, const char* end, const c
     Set_Label(screen, "lbl_Initial", 1, end);
     Set_Label(screen, "lbl_Initial", 2, delta);
     for (int i = 0; i <= 2; ++i) Set_Label(screen, "lbl_Unit", i, unit);
-}
-
-// The animation screen's step label and unit, once that screen exists.
-void Animation_Step_Captions(const char* label, const char* unit) {
-    QWidget* animation = Animation_Screen_Form();
-    if (auto* l = Optional_Control<QLabel>(animation, QStringLiteral("lbl_StepLabel")))
-        l->setText(QLatin1String(label));
-    if (auto* u = Optional_Control<QLabel>(animation, QStringLiteral("lbl_StepUnit")))
-        u->setText(QLatin1String(unit));
 }
 
 bool Valid_Count(double count) {
@@ -147,7 +137,7 @@ void Read_Angle_Range(QWidget* screen) {
         return;
     }
     RunSettings.StepCount = static_cast<Single>(count);
-    if (QWidget* animation = Animation_Screen_Form()) Update_Animate_Angles(animation);
+    Animation_Screen().RefreshBoxes(3);
     Disable_Input_Animate_Done();
     AnimationState.StepFlag = "Y";
 }
@@ -164,7 +154,7 @@ void Read_Time_Range(QWidget* screen) {
         return;
     }
     RunSettings.StepCount = static_cast<Single>(count);
-    if (QWidget* animation = Animation_Screen_Form()) Update_Animate_Time(animation);
+    Animation_Screen().RefreshBoxes(2);
     Disable_Input_Animate_Done();
     AnimationState.StepFlag = "Y";
 }
@@ -267,7 +257,7 @@ void Update_Animate_Time(QWidget* screen) {
         Set_Box_Text(screen, "txt_Linkout2", 2, PlainNumber(RunSettings.DeltaTime));
         Range_Captions(screen, "Start Time", "End Time", "Delta Time", "sec");
         if (QWidget* input = Input_Screen()) Set_Label(input, "lbl_Initial", 5, "ThetaZero");
-        Animation_Step_Captions("Time", "sec");
+        Animation_Screen().SetStepCaptions("Time", "sec");
     });
 }
 
@@ -282,7 +272,7 @@ void Update_Animate_Angles(QWidget* screen) {
             Set_Label(input, "lbl_Initial", 5, "Theta2");
             Set_Label(input, "lbl_Unit", 5, "deg");
         }
-        Animation_Step_Captions("Theta2", "deg");
+        Animation_Screen().SetStepCaptions("Theta2", "deg");
     });
 }
 

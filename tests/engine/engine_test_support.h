@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <cmath>
-#include <cstring>
 #include <string>
 #include <vector>
 
@@ -16,14 +15,14 @@
 #include "engine/kinematics.h"
 #include "engine/synthesis_data.h"
 #include "foundation/records.h"
+#include "foundation/start_records.h"
 #include "tests/support/scripted_ui.h"
 
 namespace korvamo::testing {
 
 class RecordingDisplay : public EngineDisplay {
   public:
-    RecordingDisplay() { previous_ = Set_Engine_Display(this); }
-    ~RecordingDisplay() override { Set_Engine_Display(previous_); }
+    RecordingDisplay() = default;
     RecordingDisplay(const RecordingDisplay&) = delete;
     RecordingDisplay& operator=(const RecordingDisplay&) = delete;
 
@@ -46,29 +45,12 @@ class RecordingDisplay : public EngineDisplay {
     std::vector<std::string> calls;
 
   private:
-    EngineDisplay* previous_ = nullptr;
+    Seam<EngineDisplay>::Scoped installed_{this};
 };
-
-// Every shared record as at program start.
-inline void Reset_Records() {
-    LinkageModel = {};
-    RunSettings = {};
-    StatusFlags = {};
-    UnitSettings = {};
-    FileInfo = {};
-    StepState = {};
-    EngineTexts = {};
-    OutputSelection = {};
-    MassProperties = {};
-    SynthesisData = {};
-    std::memset(&KinematicTables, 0, sizeof KinematicTables);
-    std::memset(&DynamicsResults, 0, sizeof DynamicsResults);
-    FourierData = {};
-}
 
 class EngineTest : public ::testing::Test {
   protected:
-    void SetUp() override { Reset_Records(); }
+    void SetUp() override { Start_Records(); }
 
     // Lengths as the input screen stores them, with LinkLength copied.
     static void Linkage(Single crank, Single coupler, Single rocker, Single ground,

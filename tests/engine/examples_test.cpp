@@ -13,7 +13,6 @@
 
 #include "engine/calc_modes.h"
 #include "engine/catalogue.h"
-#include "engine/engine_startup.h"
 #include "engine/grashof.h"
 #include "engine_test_support.h"
 #include "foundation/runtime_error.h"
@@ -367,11 +366,20 @@ TEST_F(EngineTest, DefaultMassPropsUpToTheLinkGiven) {
     EXPECT_EQ(MassProperties.LinkMass[2], 1);
 }
 
+// The engine's own steps of Initialize.
+class EngineStartup : public StartupHooks {
+  public:
+    void Set_VariableNames() override { korvamo::Set_VariableNames(); }
+    void Example_Grashof() override { korvamo::Example_Grashof(); }
+    void Set_Omega2Current(Single omega) override { StepState.Omega2Current = omega; }
+};
+
 TEST_F(EngineTest, StartUpLoadsTheGrashofTestLinkage) {
-    const TStartupSteps saved = StartupSteps;
-    Install_Engine_Startup();
-    Initialize();
-    StartupSteps = saved;
+    EngineStartup steps;
+    {
+        Seam<StartupHooks>::Scoped installed(&steps);
+        Initialize();
+    }
 
     EXPECT_TRUE(ui.boxes.empty());
     const auto& L = LinkageModel;

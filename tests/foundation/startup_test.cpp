@@ -4,6 +4,7 @@
 
 #include <gtest/gtest.h>
 
+#include <functional>
 #include <regex>
 #include <string>
 #include <vector>
@@ -18,17 +19,29 @@ namespace {
 
 using korvamo::testing::ScriptedUi;
 
-std::vector<std::string> g_calls;
+// The higher layers' steps, recording their calls; the example's step does what a test
+// sets.
+class RecordingSteps : public StartupHooks {
+  public:
+    void Set_VariableNames() override { calls.push_back("Set_VariableNames"); }
+    void Init_Presets2() override { calls.push_back("Init_Presets2"); }
+    void Init_Presets4() override { calls.push_back("Init_Presets4"); }
+    void Example_Grashof() override {
+        calls.push_back("Example_Grashof");
+        if (example) example();
+    }
+    void Init_Cognates() override { calls.push_back("Init_Cognates"); }
+    void Set_Omega2Current(Single omega) override { omega_current = omega; }
+
+    std::function<void()> example;
+    std::vector<std::string> calls;
+    Single omega_current = 0;
+};
 
 class Startup : public ::testing::Test {
   protected:
-    void SetUp() override {
-        saved_steps_ = StartupSteps;
-        StartupSteps = TStartupSteps{};
-        g_calls.clear();
-    }
-    void TearDown() override { StartupSteps = saved_steps_; }
-    TStartupSteps saved_steps_;
+    RecordingSteps steps_;
+    Seam<StartupHooks>::Scoped installed_{&steps_};
     ScriptedUi ui_;
 };
 
@@ -89,7 +102,6 @@ TEST_F(Startup, GivesEveryStartValue) {
 }
 
 void ExampleLeavingTenDegrees() {
-    g_calls.push_back("Example_Grashof");
     RunSettings.RangeDeltaText = "10";
     RunSettings.DeltaTheta = static_cast<Single>(10 * 0.017453292522222223);
     FileInfo.ModelBaseName = "Grashof";
@@ -97,20 +109,14 @@ void ExampleLeavingTenDegrees() {
 }
 
 TEST_F(Startup, RunsTheInstalledStepsInOrderAndCountsTheirRange) {
-    static Single omega_current = 0;
-    StartupSteps.Set_VariableNames = [] { g_calls.push_back("Set_VariableNames"); };
-    StartupSteps.Init_Presets2 = [] { g_calls.push_back("Init_Presets2"); };
-    StartupSteps.Init_Presets4 = [] { g_calls.push_back("Init_Presets4"); };
-    StartupSteps.Example_Grashof = ExampleLeavingTenDegrees;
-    StartupSteps.Init_Cognates = [] { g_calls.push_back("Init_Cognates"); };
-    StartupSteps.Set_Omega2Current = [](Single omega) { omega_current = omega; };
+    steps_.example = ExampleLeavingTenDegrees;
 
     Initialize();
 
-    EXPECT_EQ(g_calls,
+    EXPECT_EQ(steps_.calls,
               (std::vector<std::string>{"Set_VariableNames", "Init_Presets2", "Init_Presets4",
                                         "Example_Grashof", "Init_Cognates"}));
-    EXPECT_EQ(omega_current, 10);
+    EXPECT_EQ(steps_.omega_current, 10);
     EXPECT_EQ(RunSettings.RangeDeltaText, "10");
     EXPECT_EQ(RunSettings.StepCount, 36);
     EXPECT_EQ(FileInfo.ModelBaseName, "Model_1");  // a later step overwrites the example's
@@ -118,9 +124,7 @@ TEST_F(Startup, RunsTheInstalledStepsInOrderAndCountsTheirRange) {
 }
 
 TEST_F(Startup, AFailingStepIsReportedAndTheHomeScreenShown) {
-    StartupSteps.Set_VariableNames = [] { g_calls.push_back("Set_VariableNames"); };
-    StartupSteps.Example_Grashof = [] { Raise(kErrOutOfMemory); };
-    StartupSteps.Init_Cognates = [] { g_calls.push_back("Init_Cognates"); };
+    steps_.example = [] { Raise(kErrOutOfMemory); };
     FileInfo.ModelBaseName = "before";
 
     Initialize();
@@ -130,12 +134,13 @@ TEST_F(Startup, AFailingStepIsReportedAndTheHomeScreenShown) {
     EXPECT_EQ(ui_.boxes[0].prompt.substr(0, head.size()), head);
     EXPECT_EQ(ui_.home_shown, 1);  // the reporter's own, for error 7
     EXPECT_EQ(ui_.home_shown_modeless, 1);
-    EXPECT_EQ(g_calls, std::vector<std::string>{"Set_VariableNames"});
+    EXPECT_EQ(steps_.calls, (std::vector<std::string>{"Set_VariableNames", "Init_Presets2",
+                                                      "Init_Presets4", "Example_Grashof"}));
     EXPECT_EQ(FileInfo.ModelBaseName, "before");  // steps after the failure are skipped
 }
 
 TEST_F(Startup, ZeroStepLeftByTheExampleIsADivisionByZero) {
-    StartupSteps.Example_Grashof = [] { RunSettings.DeltaTheta = 0; };
+    steps_.example = [] { RunSettings.DeltaTheta = 0; };
     Initialize();
     ASSERT_EQ(ui_.boxes.size(), 1u);
     EXPECT_EQ(ui_.boxes[0].prompt,

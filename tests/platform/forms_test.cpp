@@ -84,53 +84,70 @@ TEST(ModalRunner, RecordsModelessScreensAndCountsTheProgramEnd) {
     form.hide();
 }
 
-TEST(FormRegistry, ScreensRegisterWhileTheyLiveAndFactoriesLoadThemOnce) {
-    {
-        Counting_Form a("frm_A");
-        EXPECT_EQ(Find_Form("frm_A"), &a);
-        EXPECT_EQ(Load_Form("frm_A"), &a);
-    }
-    EXPECT_EQ(Find_Form("frm_A"), nullptr);
-    EXPECT_EQ(Load_Form("frm_NotBuilt"), nullptr);
+// Screens of their own classes, for the lookup by class.
+class frm_Probe : public Legacy_Form {
+    Q_OBJECT
 
-    int made = 0;
-    Register_Form_Factory("frm_B", [&] {
-        ++made;
-        return new Counting_Form("frm_B");
-    });
-    QWidget* b = Load_Form("frm_B");
-    ASSERT_NE(b, nullptr);
-    EXPECT_EQ(Load_Form("frm_B"), b);
-    EXPECT_EQ(made, 1);
-    EXPECT_EQ(Find_Form_As<Legacy_Form>("frm_B"), b);
+  public:
+    frm_Probe() : Legacy_Form(QStringLiteral("frm_Probe")) { ++made; }
+    static inline int made = 0;
+};
+
+class Plain_Probe : public QWidget {
+    Q_OBJECT
+};
+
+TEST(FormRegistry, ScreensRegisterWhileTheyLiveAndLoadingMakesOneOnlyWhenNoneIsLoaded) {
+    frm_Probe::made = 0;
+    {
+        frm_Probe a;
+        EXPECT_EQ(Find_Screen<frm_Probe>(), &a);
+        EXPECT_EQ(&Load_Screen<frm_Probe>(), &a);
+        EXPECT_EQ(Find_Screen<Legacy_Form>(), &a);  // a base class finds it too
+    }
+    EXPECT_EQ(Find_Screen<frm_Probe>(), nullptr);
+    EXPECT_EQ(frm_Probe::made, 1);
+
+    frm_Probe& b = Load_Screen<frm_Probe>();
+    EXPECT_EQ(&Load_Screen<frm_Probe>(), &b);
+    EXPECT_EQ(frm_Probe::made, 2);
+    EXPECT_EQ(b.objectName().toStdString(), Screen_Name<frm_Probe>());
+    EXPECT_EQ(Screen_Name<frm_Probe>(), "frm_Probe");
 
     // An unloaded screen is gone from the lookup at once; loading makes a fresh one.
-    static_cast<Counting_Form*>(b)->Unload();
-    EXPECT_EQ(Find_Form("frm_B"), nullptr);
+    b.Unload();
+    EXPECT_EQ(Find_Screen<frm_Probe>(), nullptr);
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    QWidget* again = Load_Form("frm_B");
-    EXPECT_EQ(made, 2);
-    ASSERT_NE(again, nullptr);
+    Load_Screen<frm_Probe>();
+    EXPECT_EQ(frm_Probe::made, 3);
     Unload_Factory_Forms();
-    EXPECT_EQ(Find_Form("frm_B"), nullptr);
+    EXPECT_EQ(Find_Screen<frm_Probe>(), nullptr);
 }
 
 TEST(FormRegistry, AScreenDestroyedWithoutUnregisteringLeavesTheLookup) {
     // A plain widget does not unregister itself as the program's screens do.
-    Register_Form_Factory("frm_Plain", [] { return new QWidget(); });
-    QWidget* plain = Load_Form("frm_Plain");
-    ASSERT_NE(plain, nullptr);
+    QWidget* plain = &Load_Screen<Plain_Probe>();
+    EXPECT_EQ(plain->objectName(), QStringLiteral("Plain_Probe"));  // named after its class
     QWidget other;
     other.setObjectName(QStringLiteral("frm_Other"));
     Register_Form(&other);
     delete plain;
-    EXPECT_EQ(Find_Form("frm_Plain"), nullptr);
+    EXPECT_EQ(Find_Screen<Plain_Probe>(), nullptr);
     EXPECT_EQ(Loaded_Forms(), std::vector<std::string>{"frm_Other"});
-    QWidget* fresh = Load_Form("frm_Plain");
-    EXPECT_NE(fresh, nullptr);
+    EXPECT_NE(&Load_Screen<Plain_Probe>(), nullptr);
     Unregister_Form(&other);
     Unload_Factory_Forms();
-    Register_Form_Factory("frm_Plain", nullptr);
+    EXPECT_EQ(Loaded_Forms(), std::vector<std::string>{});
+}
+
+TEST(ModalRunner, ScriptsQueuedByClassRunForThatScreen) {
+    ModalRunner runner;
+    frm_Probe probe;
+    bool ran = false;
+    runner.On<frm_Probe>([&](QDialog& screen) { ran = &screen == &probe; });
+    Show_Modal(&probe);
+    EXPECT_TRUE(ran);
+    EXPECT_EQ(runner.modal, std::vector<std::string>{"frm_Probe"});
 }
 
 TEST(LegacyForm, ActivatesOnShowAndWhenTakingOverFromAnotherScreenOnly) {
@@ -244,3 +261,5 @@ TEST(WaitCursor, SetsTheHourglassAndPutsBackThePointerItFound) {
 
 }  // namespace
 }  // namespace korvamo
+
+#include "forms_test.moc"

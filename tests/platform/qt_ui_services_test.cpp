@@ -184,12 +184,22 @@ TEST(MousePointer, HourglassIsTheOverrideCursorAndNormalRemovesIt) {
 
 // The error reporter asks for the home screen modally after an out-of-memory error; the home
 // screen is normally up already and never hides, so a modal loop on it would never end.
+class HomeScreenUi : public QtUiServices {
+  public:
+    explicit HomeScreenUi(QDialog& home) : home_(home) {}
+
+  protected:
+    QDialog* Home_Screen() override { return &home_; }
+
+  private:
+    QDialog& home_;
+};
+
 TEST(HomeScreenServices, ModalHomeScreenThatIsAlreadyUpIsOnlyRaised) {
     ModalRunner runner;
     QDialog home;
     home.setObjectName(QStringLiteral("frm_HomeScreen"));
-    Register_Form(&home);
-    QtUiServices services;
+    HomeScreenUi services(home);
     services.ShowHomeScreenModal();
     EXPECT_EQ(runner.modal, std::vector<std::string>{"frm_HomeScreen"});  // not up: modal
     services.ShowHomeScreen();
@@ -198,7 +208,7 @@ TEST(HomeScreenServices, ModalHomeScreenThatIsAlreadyUpIsOnlyRaised) {
     EXPECT_EQ(runner.modal.size(), 1u);  // up: raised, no modal loop
     EXPECT_EQ(runner.modeless.size(), 2u);
     EXPECT_TRUE(home.isVisible());
-    Unregister_Form(&home);
+    home.hide();
 }
 
 }  // namespace

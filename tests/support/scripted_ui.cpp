@@ -1,12 +1,13 @@
+// The scripted user: queued answers for boxes and file dialogs, every box recorded.
 #include "tests/support/scripted_ui.h"
 
 #include "foundation/runtime_error.h"
 
 namespace korvamo::testing {
 
-ScriptedUi::ScriptedUi() : previous_(SetUiServices(this)) {}
+ScriptedUi::ScriptedUi() = default;
 
-ScriptedUi::~ScriptedUi() { SetUiServices(previous_); }
+ScriptedUi::~ScriptedUi() = default;
 
 int32_t ScriptedUi::MsgBox(const std::string& prompt, int32_t style, const std::string& title) {
     boxes.push_back({prompt, style, title});

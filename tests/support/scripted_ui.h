@@ -27,8 +27,6 @@ public:
     void Answer(int32_t answer) { answers_.push_back(answer); }
 
     int32_t MsgBox(const std::string& prompt, int32_t style, const std::string& title) override;
-    void SetMousePointer(int32_t pointer) override { pointer_ = pointer; }
-    int32_t GetMousePointer() const override { return pointer_; }
     void ShowHomeScreenModal() override { ++home_shown; }
     void ShowHomeScreen() override { ++home_shown_modeless; }
     // File dialogs answer from their own queue; an empty queue or an empty path cancels.
@@ -45,8 +43,7 @@ private:
     std::string NextFile(const FileDialogRequest& request);
     std::deque<int32_t> answers_;
     std::deque<std::string> files_;
-    int32_t pointer_ = kPointerDefault;
-    UiServices* previous_;
+    Seam<UiServices>::Scoped installed_{this};
 };
 
 }  // namespace korvamo::testing

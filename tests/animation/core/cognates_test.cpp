@@ -12,10 +12,12 @@
 #include <string>
 #include <vector>
 
-#include "engine/engine_startup.h"
+#include "engine/catalogue.h"
+#include "engine/examples.h"
 #include "engine/kinematics.h"
 #include "foundation/records.h"
 #include "foundation/runtime_error.h"
+#include "foundation/start_records.h"
 #include "foundation/startup.h"
 #include "tests/support/scripted_ui.h"
 
@@ -47,6 +49,7 @@ void ExpectColumn(const CognateMatrix& m, int k, std::vector<double> expected) {
 
 class Cognates : public ::testing::Test {
   protected:
+    void SetUp() override { Start_Records(); }
     testing::ScriptedUi ui;
 };
 
@@ -150,9 +153,17 @@ TEST_F(Cognates, ACognateNumberOutsideOneToThreeChangesNothing) {
     EXPECT_EQ(LinkageModel.Link1Length, 6);
 }
 
+// The steps of Initialize up to the cognates of the default linkage.
+class CognateStartup : public StartupHooks {
+  public:
+    void Set_VariableNames() override { korvamo::Set_VariableNames(); }
+    void Example_Grashof() override { korvamo::Example_Grashof(); }
+    void Init_Cognates() override { korvamo::Init_Cognates(); }
+};
+
 TEST_F(Cognates, StartUpBuildsTheCognatesOfTheDefaultLinkage) {
-    Install_Engine_Startup();
-    Install_Cognate_Startup();
+    CognateStartup steps;
+    Seam<StartupHooks>::Scoped installed(&steps);
     CognateData = TCognateData{};
     Initialize();
     EXPECT_EQ(CognateData.CognateNo, 1);

@@ -5,10 +5,9 @@
 
 #include <gtest/gtest.h>
 
-#include <cstring>
-
 #include "engine/kinematics.h"
 #include "foundation/records.h"
+#include "foundation/start_records.h"
 #include "tests/support/scripted_ui.h"
 
 namespace korvamo {
@@ -55,19 +54,14 @@ void Put(int step, int point, Single x, Single y) {
 class LinkageDrawingTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        std::memset(&KinematicTables, 0, sizeof KinematicTables);
-        AnimationState = TAnimationState{};
-        ColorTable = TColorTable{};
-        LinkageModel = TLinkageModel{};
+        Start_Records();
         LinkageModel.Link1Length = 5;
         LinkageModel.Link2Length = 2;
         LinkageModel.Link3Length = 6;
         LinkageModel.Link4Length = 3;
-        RunSettings = TRunSettings{};
         RunSettings.CalcMode = 3;
         RunSettings.StepCount = 1;
         StepState.Omega2Current = 10;
-        StatusFlags = TStatusFlags{};
         // Step 0 and step 1: A, B and the coupler point.
         Put(0, 0, 1, 1);
         Put(0, 1, 4, 2);
@@ -78,19 +72,21 @@ class LinkageDrawingTest : public ::testing::Test {
         KinematicTables.Assembled[0] = KinematicTables.Assembled[1] = kTrue;
         KinematicTables.LinkAngle[0][0] = 0;
         KinematicTables.LinkAngle[0][1] = 12.5f;
-        previous_ = Set_Animation_Screen(&animation);
-        Set_Input_Crank_Angle_Box([this](const std::string& text) { crank_box = text; });
     }
-    void TearDown() override {
-        Set_Animation_Screen(previous_);
-        Set_Input_Crank_Angle_Box(nullptr);
-    }
+
+    // The input screen's run box 5 as Step writes it.
+    class CrankBox : public InputScreenLink {
+      public:
+        void Set_Crank_Angle_Box(const std::string& text) override { written = text; }
+        std::string written;
+    };
 
     testing::ScriptedUi ui;
     TestScreen screen;
     TestAnimationScreen animation;
-    std::string crank_box;
-    AnimationScreenLink* previous_ = nullptr;
+    CrankBox crank;
+    Seam<AnimationScreenLink>::Scoped animation_installed{&animation};
+    Seam<InputScreenLink>::Scoped crank_installed{&crank};
 };
 
 TEST_F(LinkageDrawingTest, AutoscaleTakesLinksAndPivotsOrTheCouplerPathAloneWithAMargin) {
@@ -193,7 +189,7 @@ TEST_F(LinkageDrawingTest, StepDrawsTheStillPictureOfOnePosition) {
     EXPECT_NEAR(joint->radius, 0.015 * 6, 1e-6);
 
     EXPECT_EQ(animation.step_number, "12.5");
-    EXPECT_EQ(crank_box, "12.5");
+    EXPECT_EQ(crank.written, "12.5");
 }
 
 TEST_F(LinkageDrawingTest, StepShowsTheTimeInTimeStepsAndNothingInOnePosition) {
@@ -203,7 +199,7 @@ TEST_F(LinkageDrawingTest, StepShowsTheTimeInTimeStepsAndNothingInOnePosition) {
     RunSettings.StepCount = 3;
     Step(screen, 3);
     EXPECT_EQ(animation.step_number, "1.15");
-    EXPECT_EQ(crank_box, "");
+    EXPECT_EQ(crank.written, "");
     animation.step_number = "kept";
     RunSettings.CalcMode = 1;
     Step(screen, 0);

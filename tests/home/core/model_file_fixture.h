@@ -13,13 +13,13 @@
 
 #include "foundation/records.h"
 #include "foundation/seqfile.h"
+#include "foundation/start_records.h"
 #include "foundation/startup.h"
 #include "foundation/units.h"
 #include "home/core/model_file.h"
 #include "home/core/startup_wiring.h"
-#include "tests/support/scripted_ui.h"
-
 #include "tests/support/scratch_dir.h"
+#include "tests/support/scripted_ui.h"
 
 namespace korvamo::testing {
 
@@ -56,9 +56,9 @@ class ModelFileTest : public ::testing::Test {
   protected:
     void SetUp() override {
         Install_Startup_Steps();
+        Start_Records();
         Initialize();
-        UnitSettings.UnitSystem = 1;
-        Set_Units(1, UnitSettings.UnitLabels, static_cast<int16_t>(UnitSettings.UnitCount + 1));
+        Set_Start_Units();
         dir_ = korvamo::testing::Scratch_Dir(KORVAMO_TEST_OUTPUT, "model_file");
         ui.boxes.clear();
     }
@@ -82,7 +82,8 @@ class ModelFileTest : public ::testing::Test {
     ReadResult Read(const std::string& path, ModelFileScreens* screens = nullptr) {
         FileInfo.LastFilePath = path;
         SeqFileReader in(path);
-        return Readfile(in, screens);
+        Seam<ModelFileScreens>::Scoped installed(screens);
+        return Readfile(in);
     }
 
     std::vector<std::string> Prompts() const {

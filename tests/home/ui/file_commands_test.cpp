@@ -198,7 +198,7 @@ TEST_F(FileCommands, ARefusedFileIsNotWhereALaterSaveWrites) {
 }
 
 TEST_F(FileCommands, AFileThatFailsAfterFillingTheInputScreenLeavesItsBoxesAsTheyWere) {
-    auto* input = Load_Form_As<frm_Inputnew>("frm_Inputnew");
+    auto* input = &Load_Screen<frm_Inputnew>();
     input->opt_Calctype[1]->setChecked(true);  // One Position on the screen and in the model
     const std::string model = Out("model.kvx");
     ui.AnswerFile(model);

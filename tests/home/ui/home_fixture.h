@@ -1,6 +1,6 @@
-// A program started from nothing for the home screens' tests: the start values of every
-// record, the home subsystem's screens loadable by name, a scripted user for message boxes
-// and dialogs, and a modal runner in place of the nested event loops.
+// A program started from nothing for the home screens' tests: the program's wiring, the
+// start values of every record as Main gives them, a scripted user for message boxes and
+// dialogs, and a modal runner in place of the nested event loops.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -9,11 +9,11 @@
 #include <QEvent>
 
 #include "foundation/records.h"
+#include "foundation/start_records.h"
 #include "foundation/startup.h"
 #include "foundation/units.h"
-#include "home/core/startup_wiring.h"
 #include "home/ui/frm_HomeScreen.h"
-#include "home/ui/home_screens.h"
+#include "home/ui/program_wiring.h"
 #include "platform/form_registry.h"
 #include "platform/forms.h"
 #include "tests/support/scripted_ui.h"
@@ -23,19 +23,20 @@ namespace korvamo {
 class HomeFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        StatusFlags = TStatusFlags{};
-        Register_Home_Screens();
-        Install_Startup_Steps();
+        Start_Records();
         Initialize();
-        UnitSettings.UnitSystem = 1;
-        Set_Units(1, UnitSettings.UnitLabels, static_cast<int16_t>(UnitSettings.UnitCount + 1));
+        Set_Start_Units();
     }
     void TearDown() override {
         Unload_Factory_Forms();
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
-    frm_HomeScreen& Home() { return *Load_Form_As<frm_HomeScreen>("frm_HomeScreen"); }
+    frm_HomeScreen& Home() { return Load_Screen<frm_HomeScreen>(); }
 
+    // The program's wiring first, so that the doubles below take over from it.
+    struct Wiring {
+        Wiring() { Install_Program_Wiring(); }
+    } wiring_;
     testing::ScriptedUi ui;
     ModalRunner runner;
 };

@@ -39,7 +39,7 @@ TEST_F(HomeScreen, AtLoadOnlyInputBalanceAndQuitAndTheAlwaysAvailableItemsAreEna
     }
     EXPECT_TRUE(h.mnu_pick[1]->isChecked());
     EXPECT_TRUE(h.mnu_Cog[1]->isChecked());
-    EXPECT_EQ(Find_Form("frm_HomeScreen")->findChild<QAction*>("mnu_pick(3)"), h.mnu_pick[3]);
+    EXPECT_EQ(Find_Screen<frm_HomeScreen>()->findChild<QAction*>("mnu_pick(3)"), h.mnu_pick[3]);
 }
 
 struct EnableCase {
@@ -211,7 +211,6 @@ TEST_F(HomeScreen, CognateSwitchDisablesResultsAtOnceButMenusWaitForActivation) 
 }
 
 TEST_F(HomeScreen, ChebychevExampleCalculatesItsOwnRangeAndShowsTheInputScreen) {
-    Register_Input_Screen();
     RunSettings.StepCount = 1024;  // whatever the previous model had
     Home().mnu_Cheby->trigger();
     EXPECT_EQ(runner.modal, std::vector<std::string>{"frm_Inputnew"});

@@ -28,7 +28,7 @@ class InputScreenTest : public HomeFixture {
     void SetUp() override {
         HomeFixture::SetUp();
         Home();  // the home screen exists, as in the program
-        input = Load_Form_As<frm_Inputnew>("frm_Inputnew");
+        input = &Load_Screen<frm_Inputnew>();
         ASSERT_NE(input, nullptr);
     }
     void TearDown() override {

@@ -10,6 +10,8 @@
 #include "home/ui/captions.h"
 #include "home/ui/frm_About.h"
 #include "home/ui/frm_Disclaimer.h"
+#include "home/ui/frm_Inputnew.h"
+#include "home/ui/frm_Quit.h"
 #include "home/ui/frm_Title.h"
 #include "home/ui/frm_User.h"
 #include "tests/home/ui/home_fixture.h"
@@ -18,6 +20,11 @@ namespace korvamo {
 namespace {
 
 using StartupChain = HomeFixture;
+
+template <class Screen>
+QWidget& Load() {
+    return Load_Screen<Screen>();
+}
 
 template <class T>
 T* Child(QWidget& screen, const char* name) {
@@ -41,7 +48,7 @@ TEST_F(StartupChain, FirstStartGoesTitleDisclaimerUserHome) {
         Child<QPushButton>(screen, "cmd_Done")->click();
     });
     ASSERT_TRUE(IsTrue(StatusFlags.FirstStart));
-    Show_Modal(qobject_cast<QDialog*>(Load_Form("frm_Title")));
+    Show_Modal(&Load_Screen<frm_Title>());
 
     EXPECT_EQ(runner.modal, (std::vector<std::string>{"frm_Title", "frm_Disclaimer", "frm_User"}));
     EXPECT_EQ(runner.modeless, std::vector<std::string>{"frm_HomeScreen"});
@@ -53,10 +60,10 @@ TEST_F(StartupChain, FirstStartGoesTitleDisclaimerUserHome) {
     EXPECT_EQ(description, "A Program for the Design and Analysis of Korvamo Linkages.");
     EXPECT_EQ(user_boxes, "|Model_1|1");
     // The disclaimer and user screens are unloaded, the title only hidden.
-    EXPECT_EQ(Find_Form("frm_Disclaimer"), nullptr);
-    EXPECT_EQ(Find_Form("frm_User"), nullptr);
-    ASSERT_NE(Find_Form("frm_Title"), nullptr);
-    EXPECT_FALSE(Find_Form("frm_Title")->isVisible());
+    EXPECT_EQ(Find_Screen<frm_Disclaimer>(), nullptr);
+    EXPECT_EQ(Find_Screen<frm_User>(), nullptr);
+    ASSERT_NE(Find_Screen<frm_Title>(), nullptr);
+    EXPECT_FALSE(Find_Screen<frm_Title>()->isVisible());
     Home().hide();
 }
 
@@ -65,7 +72,7 @@ TEST_F(StartupChain, DisclaimerFromTheVersionMenuReturnsWithoutTheUserScreen) {
     ASSERT_FALSE(IsTrue(StatusFlags.FirstStart));
     Home().mnu_Disclaimer->trigger();
     EXPECT_EQ(runner.modeless, (std::vector<std::string>{"frm_HomeScreen", "frm_Disclaimer"}));
-    auto* disclaimer = Find_Form_As<frm_Disclaimer>("frm_Disclaimer");
+    auto* disclaimer = Find_Screen<frm_Disclaimer>();
     ASSERT_NE(disclaimer, nullptr);
     EXPECT_FALSE(disclaimer->lbl_Disclaimer->text().isEmpty());
     QApplication::processEvents();
@@ -73,13 +80,13 @@ TEST_F(StartupChain, DisclaimerFromTheVersionMenuReturnsWithoutTheUserScreen) {
     disclaimer->cmd_Done->click();
     QApplication::processEvents();
     EXPECT_TRUE(runner.modal.empty());
-    EXPECT_EQ(Find_Form("frm_Disclaimer"), nullptr);
+    EXPECT_EQ(Find_Screen<frm_Disclaimer>(), nullptr);
     EXPECT_EQ(QApplication::activeWindow(), &Home());  // the keyboard is back home
     Home().hide();
 }
 
 TEST_F(StartupChain, TitleAndAboutShowTheVersionLineAndAboutClosesOnAnyClick) {
-    auto* title = Load_Form_As<frm_Title>("frm_Title");
+    auto* title = &Load_Screen<frm_Title>();
     EXPECT_EQ(title->lbl_Version->text(),
               QStringLiteral("Release 6.0 - 32-bit,  Rev 1.8   11/30/99"));
     EXPECT_EQ(title->windowTitle(), QStringLiteral("   "));
@@ -102,28 +109,24 @@ TEST_F(StartupChain, TitleAndAboutShowTheVersionLineAndAboutClosesOnAnyClick) {
 }
 
 TEST_F(StartupChain, CaptionsArePrefixNineBlanksAndNameInTableOrder) {
-    std::vector<std::string> loaded;
-    for (const char* name : {"frm_PlotType", "frm_Animate"}) {
-        Register_Form_Factory(name, [&loaded, name] {
-            loaded.push_back(name);
-            auto* screen = new QDialog();
-            screen->setObjectName(QString::fromUtf8(name));
-            return screen;
-        });
-    }
+    // From nothing loaded, Set_Captions loads the captioned screens in table order.
+    Unload_Factory_Forms();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(Loaded_Forms(), std::vector<std::string>{});
     Set_Captions();
-    EXPECT_EQ(loaded, (std::vector<std::string>{"frm_Animate", "frm_PlotType"}));
-    EXPECT_EQ(Find_Form("frm_PlotType")->windowTitle(),
-              QStringLiteral("KORVAMO for Windows         Select Plot Type"));
+    EXPECT_EQ(Loaded_Forms(), (std::vector<std::string>{"frm_Disclaimer", "frm_HomeScreen",
+                                                        "frm_Inputnew", "frm_User"}));
     EXPECT_EQ(Home().windowTitle(), QStringLiteral("KORVAMO for Windows         Home Screen"));
-    EXPECT_EQ(Load_Form("frm_User")->windowTitle(), QStringLiteral("KORVAMO for Windows         "));
-    EXPECT_EQ(Load_Form("frm_Title")->windowTitle(), QStringLiteral("   "));  // keeps its own
-    Register_Form_Factory("frm_PlotType", nullptr);
-    Register_Form_Factory("frm_Animate", nullptr);
+    EXPECT_EQ(Load_Screen<frm_Inputnew>().windowTitle(),
+              QStringLiteral("KORVAMO for Windows         Input Screen"));
+    EXPECT_EQ(Load_Screen<frm_User>().windowTitle(),
+              QStringLiteral("KORVAMO for Windows         "));
+    EXPECT_EQ(Load_Screen<frm_Title>().windowTitle(), QStringLiteral("   "));  // keeps its own
 }
 
 struct LookCase {
     const char* name;
+    QWidget& (*load)();
     bool borderless;    // no frame at all
     bool off_task_bar;  // a tool window: no task-bar button of its own
 };
@@ -132,9 +135,9 @@ class ScreenLook : public HomeFixture, public ::testing::WithParamInterface<Look
 
 TEST_P(ScreenLook, BorderAndTaskBarAsTheScreenIsDrawn) {
     const LookCase& c = GetParam();
-    QWidget* screen = Load_Form(c.name);
-    ASSERT_NE(screen, nullptr);
-    const Qt::WindowFlags flags = screen->windowFlags();
+    QWidget& screen = c.load();
+    EXPECT_EQ(screen.objectName().toStdString(), c.name);  // named after its class
+    const Qt::WindowFlags flags = screen.windowFlags();
     EXPECT_EQ(flags.testFlag(Qt::FramelessWindowHint), c.borderless);
     EXPECT_EQ((flags & Qt::WindowType_Mask) == Qt::Tool, c.off_task_bar);
     EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
@@ -143,16 +146,19 @@ TEST_P(ScreenLook, BorderAndTaskBarAsTheScreenIsDrawn) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, ScreenLook,
-    ::testing::Values(LookCase{"frm_Title", false, false}, LookCase{"frm_Disclaimer", false, false},
-                      LookCase{"frm_User", false, false}, LookCase{"frm_HomeScreen", false, false},
-                      LookCase{"frm_About", true, true}, LookCase{"frm_Quit", true, true}),
+    ::testing::Values(LookCase{"frm_Title", Load<frm_Title>, false, false},
+                      LookCase{"frm_Disclaimer", Load<frm_Disclaimer>, false, false},
+                      LookCase{"frm_User", Load<frm_User>, false, false},
+                      LookCase{"frm_HomeScreen", Load<frm_HomeScreen>, false, false},
+                      LookCase{"frm_About", Load<frm_About>, true, true},
+                      LookCase{"frm_Quit", Load<frm_Quit>, true, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartupChain, ScreenshotsOfTitleAndHomeScreens) {
     const QString dir = QStringLiteral(KORVAMO_TEST_OUTPUT);
     QDir().mkpath(dir);
     Set_Captions();
-    auto* title = qobject_cast<QDialog*>(Load_Form("frm_Title"));
+    auto* title = &Load_Screen<frm_Title>();
     title->show();
     EXPECT_TRUE(title->grab().save(dir + QStringLiteral("/title_screen.png")));
     title->hide();

@@ -15,11 +15,11 @@ class UserScreen : public HomeFixture {
         HomeFixture::SetUp();
         FileInfo.UserName = "Before";
         FileInfo.DesignNo = 77;
-        user = Load_Form_As<frm_User>("frm_User");
+        user = &Load_Screen<frm_User>();
         Show_Modeless(user);  // activation fills the boxes
     }
     void TearDown() override {
-        if (Find_Form("frm_HomeScreen")) Home().hide();
+        if (Find_Screen<frm_HomeScreen>()) Home().hide();
         HomeFixture::TearDown();
     }
     void Press(QWidget* target, int key) {
@@ -44,7 +44,7 @@ TEST_F(UserScreen, EmptyNameDoesNothing) {
     EXPECT_TRUE(ui.boxes.empty());
     EXPECT_EQ(FileInfo.UserName, "Before");
     EXPECT_EQ(FileInfo.DesignNo, 77);
-    EXPECT_EQ(Find_Form("frm_HomeScreen"), nullptr);
+    EXPECT_EQ(Find_Screen<frm_HomeScreen>(), nullptr);
 }
 
 TEST_F(UserScreen, FileNameBoxIsNotTakenOver) {
@@ -94,7 +94,7 @@ TEST_P(DesignNumber, IsRoundedHalvesToEvenOrRefusedOutsideTheRange) {
         EXPECT_FALSE(user->isVisible());
         EXPECT_TRUE(Home().isVisible());
         EXPECT_EQ(runner.modeless.back(), "frm_HomeScreen");
-        EXPECT_EQ(Find_Form("frm_User"), nullptr);  // unloaded
+        EXPECT_EQ(Find_Screen<frm_User>(), nullptr);  // unloaded
     }
 }
 
