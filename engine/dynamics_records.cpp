@@ -1,4 +1,4 @@
-// Storage of the dynamics, Fourier and synthesis records.
+// Storage of the dynamics, balancing, Fourier and synthesis records.
 #include "engine/dynamics_records.h"
 
 #include "engine/synthesis_data.h"
@@ -10,6 +10,8 @@ TMassProperties MassProperties;
 const Record_Start MassProperties_start(MassProperties);
 TDynamicsResults DynamicsResults{};
 const Record_Start DynamicsResults_start(DynamicsResults);
+TBalanceData BalanceData;
+const Record_Start BalanceData_start(BalanceData);
 TFourierData FourierData;
 const Record_Start FourierData_start(FourierData);
 TSynthesisData SynthesisData;

@@ -39,6 +39,18 @@ struct TDynamicsResults {
 };
 extern TDynamicsResults DynamicsResults;
 
+// Counterweights of links 2 and 4 for complete shaking-force balance; arrays indexed by
+// link number 0 to 4 (2 and 4 used, 1 and 3 cleared by each balancing run).
+struct TBalanceData {
+    Single BalanceMRNeeded[5] = {};  // mass x radius needed for complete balance
+    Single BalanceAngle[5] = {};     // its angle from the link's line (radians)
+    Single BalanceRadius[5] = {};    // counterweight radius from the link's pivot
+    Single BalanceMass[5] = {};
+    Single BalanceInertia[5] = {};    // mass x radius^2, given to the counterweight run
+    Single BalanceMassCG[2][5] = {};  // CG table of the counterweight run, as CGLocation
+};
+extern TBalanceData BalanceData;
+
 constexpr int kMaxHarmonic = 512;
 
 struct TFourierData {
