@@ -5,6 +5,7 @@
 
 #include <cmath>
 
+#include "dynamics/core/balance.h"
 #include "dynamics/core/force_solution.h"
 #include "engine/calc_modes.h"
 #include "engine/dynamics_records.h"
@@ -60,6 +61,20 @@ void BM_DynamicsSolve1025(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 1025);
 }
 BENCHMARK(BM_DynamicsSolve1025)->Unit(benchmark::kMicrosecond);
+
+void BM_BalanceLinkage1025(benchmark::State& state) {
+    Loaded_Run();
+    Solve_Forces();
+    Default_Counterweights();
+    auto& B = BalanceData;
+    for (auto _ : state) {
+        Balance_Linkage(B.BalanceMass, B.BalanceRadius);
+        benchmark::DoNotOptimize(DynamicsResults.ForceBalanced[0][7][1024]);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * 1025);
+}
+BENCHMARK(BM_BalanceLinkage1025)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 
