@@ -7,7 +7,9 @@
 
 #include "dynamics/core/balance.h"
 #include "dynamics/core/force_solution.h"
+#include "dynamics/core/fourier.h"
 #include "engine/calc_modes.h"
+#include "engine/catalogue.h"
 #include "engine/dynamics_records.h"
 #include "engine/examples.h"
 #include "engine/kinematics.h"
@@ -75,6 +77,21 @@ void BM_BalanceLinkage1025(benchmark::State& state) {
     state.SetItemsProcessed(state.iterations() * 1025);
 }
 BENCHMARK(BM_BalanceLinkage1025)->Unit(benchmark::kMicrosecond);
+
+// The crank torque of the run, 1024 samples, every bin and harmonic of the spectrum.
+void BM_FFTCalc1024(benchmark::State& state) {
+    Loaded_Run();
+    Solve_Forces();
+    Set_VariableNames();
+    Decode_Variable("Torque 12", 1);
+    for (auto _ : state) {
+        FFT_Calc(1024);
+        benchmark::DoNotOptimize(FourierData.FFTResult[2][511]);
+        benchmark::ClobberMemory();
+    }
+    state.SetItemsProcessed(state.iterations() * 1024 * 1024);
+}
+BENCHMARK(BM_FFTCalc1024)->Unit(benchmark::kMicrosecond);
 
 }  // namespace
 

@@ -109,8 +109,7 @@ void Calc_Linkage(int16_t mode, int16_t& status) {
         default:
             break;
     }
-    StatusFlags.DynamicsDone = kFalse;
-    StatusFlags.BalanceDone = kFalse;
+    Clear_Dynamics_Flags();
 }
 
 }  // namespace korvamo

@@ -10,8 +10,9 @@
 namespace korvamo {
 
 // Circuit sign, Grashof classification (toggles when non-Grashof), then mode 1, 2 or 3;
-// any other mode, or a StepCount outside 0 to 1024, runs nothing. DynamicsDone and
-// BalanceDone are cleared whatever the outcome. status ends as the run's status word.
+// any other mode, or a StepCount outside 0 to 1024, runs nothing. DynamicsDone,
+// BalanceDone and FFTDone are cleared whatever the outcome. status ends as the run's
+// status word.
 void Calc_Linkage(int16_t mode, int16_t& status);
 
 void Calc_OnePosition(int16_t& status);

@@ -22,4 +22,10 @@ const Record_Start PrintSettings_start(PrintSettings);
 TAnimationState AnimationState;
 const Record_Start AnimationState_start(AnimationState);
 
+void Clear_Dynamics_Flags() {
+    StatusFlags.DynamicsDone = kFalse;
+    StatusFlags.BalanceDone = kFalse;
+    StatusFlags.FFTDone = kFalse;
+}
+
 }  // namespace korvamo

@@ -111,6 +111,10 @@ struct TAnimationState {
     Single CouplerX = 0, CouplerY = 0;  // coupler point of the position being drawn
 };
 
+// The linkage or its run has changed: the force solution, the balancing and the spectrum
+// calculated before no longer describe it (DynamicsDone, BalanceDone and FFTDone False).
+void Clear_Dynamics_Flags();
+
 extern TLinkageModel LinkageModel;
 extern TRunSettings RunSettings;
 extern TStatusFlags StatusFlags;

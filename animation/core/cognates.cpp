@@ -101,8 +101,7 @@ void Switch_Cognate(int16_t k) {
     CognateData.CognateNo = k;
     Copy_Links();
     StatusFlags.DataValid = kFalse;
-    StatusFlags.DynamicsDone = kFalse;
-    StatusFlags.BalanceDone = kFalse;
+    Clear_Dynamics_Flags();
     StatusFlags.Synthesized = kFalse;
 }
 

@@ -39,7 +39,7 @@ void Select_Cognate(const CognateMatrix& table, int16_t k);
 
 // What every caller does to make cognate k current, apart from its own screen work (menu
 // check marks, option buttons, Enable_Commands): CognateNo = k, Select_Cognate with
-// CognateTable, Copy_Links, and DataValid, DynamicsDone, BalanceDone and Synthesized False.
+// CognateTable, Copy_Links, and DataValid, Synthesized and the dynamics flags False.
 void Switch_Cognate(int16_t k);
 
 }  // namespace korvamo

@@ -328,8 +328,7 @@ void frm_HomeScreen::Run_Example(void (*example)()) {
         Calc_AngleSteps(status);
     }
     StatusFlags.DataValid = kTrue;
-    StatusFlags.DynamicsDone = kFalse;
-    StatusFlags.BalanceDone = kFalse;
+    Clear_Dynamics_Flags();
     Init_Cognates();
     cmd_Input_Click();
     korvamo::Enable_Commands();

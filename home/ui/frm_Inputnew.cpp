@@ -286,8 +286,7 @@ void frm_Inputnew::ShowToggle(bool visible) {
 }
 
 void frm_Inputnew::InputChanged() {
-    StatusFlags.DynamicsDone = kFalse;
-    StatusFlags.BalanceDone = kFalse;
+    Clear_Dynamics_Flags();
     cmd_Animate->setEnabled(false);
     cmd_Step->setEnabled(false);
     cmd_Done->setEnabled(false);
@@ -403,8 +402,7 @@ void frm_Inputnew::cmd_Calc_Click() {
     Move_Focus(cmd_Done);
     cmd_Animate->setEnabled(valid && RunSettings.CalcMode != 1);
     Trap("frm_Inputnew.Calculate", [] { Init_Cognates(); });
-    StatusFlags.DynamicsDone = kFalse;
-    StatusFlags.BalanceDone = kFalse;
+    Clear_Dynamics_Flags();
     StatusFlags.ReloadLists = kTrue;
     read_since_calculation_ = false;
     Enable_Commands();
@@ -513,8 +511,7 @@ void frm_Inputnew::cmd_Cancel_Click() {
     // what has been read into the model since.
     if (read_since_calculation_) {
         StatusFlags.DataValid = kFalse;
-        StatusFlags.DynamicsDone = kFalse;
-        StatusFlags.BalanceDone = kFalse;
+        Clear_Dynamics_Flags();
         read_since_calculation_ = false;
         Enable_Commands();
     }

@@ -96,15 +96,17 @@ TEST_P(StepCountTest, SolvesStepsZeroToStepCountAndNoneBeyondTheTables) {
     RunSettings.StepCount = c.step_count;
     RunSettings.StartTime = 0;
     RunSettings.DeltaTime = 0.01f;
-    StatusFlags.DynamicsDone = kTrue;
-    StatusFlags.BalanceDone = kTrue;
     for (int16_t mode : {int16_t{3}, int16_t{2}}) {
+        StatusFlags.DynamicsDone = kTrue;
+        StatusFlags.BalanceDone = kTrue;
+        StatusFlags.FFTDone = kTrue;
         for (auto& a : KinematicTables.Assembled) a = kUntouched;
         int16_t status = 0;
         Calc_Linkage(mode, status);
         EXPECT_EQ(Solved(), c.solved) << "mode " << mode;
         EXPECT_EQ(StatusFlags.DynamicsDone, kFalse);
         EXPECT_EQ(StatusFlags.BalanceDone, kFalse);
+        EXPECT_EQ(StatusFlags.FFTDone, kFalse);
     }
 }
 

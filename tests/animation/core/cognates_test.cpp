@@ -115,7 +115,7 @@ TEST_F(Cognates, SwitchingMakesTheColumnCurrentAndBackRestoresTheEnteredLinkage)
     Init_Cognates();
     const TLinkageModel entered = LinkageModel;
     StatusFlags.DataValid = StatusFlags.DynamicsDone = kTrue;
-    StatusFlags.BalanceDone = StatusFlags.Synthesized = kTrue;
+    StatusFlags.BalanceDone = StatusFlags.Synthesized = StatusFlags.FFTDone = kTrue;
     Switch_Cognate(2);
     EXPECT_EQ(CognateData.CognateNo, 2);
     EXPECT_EQ(LinkageModel.Link1Length, CognateData.CognateTable[1][2]);
@@ -125,6 +125,7 @@ TEST_F(Cognates, SwitchingMakesTheColumnCurrentAndBackRestoresTheEnteredLinkage)
     EXPECT_EQ(StatusFlags.DataValid, kFalse);
     EXPECT_EQ(StatusFlags.DynamicsDone, kFalse);
     EXPECT_EQ(StatusFlags.BalanceDone, kFalse);
+    EXPECT_EQ(StatusFlags.FFTDone, kFalse);
     EXPECT_EQ(StatusFlags.Synthesized, kFalse);
     Switch_Cognate(3);
     EXPECT_EQ(LinkageModel.CouplerAngleText, "-111.7");

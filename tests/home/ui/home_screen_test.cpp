@@ -212,12 +212,14 @@ TEST_F(HomeScreen, CognateSwitchDisablesResultsAtOnceButMenusWaitForActivation) 
 
 TEST_F(HomeScreen, ChebychevExampleCalculatesItsOwnRangeAndShowsTheInputScreen) {
     RunSettings.StepCount = 1024;  // whatever the previous model had
+    StatusFlags.FFTDone = kTrue;   // a spectrum of the linkage before
     Home().mnu_Cheby->trigger();
     EXPECT_EQ(runner.modal, std::vector<std::string>{"frm_Inputnew"});
     EXPECT_EQ(RunSettings.StepCount, 53);
     EXPECT_EQ(RunSettings.CalcMode, 3);
     EXPECT_TRUE(IsTrue(StatusFlags.DataValid));
     EXPECT_FALSE(IsTrue(StatusFlags.DynamicsDone));
+    EXPECT_FALSE(IsTrue(StatusFlags.FFTDone));
     EXPECT_TRUE(Home().cmd_Plot->isEnabled());
     EXPECT_TRUE(Home().cmd_Print->isEnabled());
     EXPECT_EQ(CognateData.CognateNo, 1);

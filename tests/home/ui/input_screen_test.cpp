@@ -466,6 +466,7 @@ TEST_F(InputScreenTest, CancelAfterReadingABoxInvalidatesTheOldTables) {
 
     Open();
     StatusFlags.DynamicsDone = kTrue;
+    StatusFlags.FFTDone = kTrue;
     Type(1, 0, "4");
     Leave(input->txt_Linkout[0]);
     input->cmd_Cancel->click();
@@ -473,6 +474,7 @@ TEST_F(InputScreenTest, CancelAfterReadingABoxInvalidatesTheOldTables) {
     EXPECT_FLOAT_EQ(LinkageModel.Link1Length, 4);  // nothing is undone
     EXPECT_FALSE(IsTrue(StatusFlags.DataValid));
     EXPECT_FALSE(IsTrue(StatusFlags.DynamicsDone));
+    EXPECT_FALSE(IsTrue(StatusFlags.FFTDone));
     EXPECT_FALSE(Home().cmd_Print->isEnabled());
     EXPECT_FALSE(Home().cmd_Plot->isEnabled());
 }

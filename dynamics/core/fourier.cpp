@@ -1,0 +1,128 @@
+// The direct transform. Each term's angle 2 pi (i - 1)(j - 1) / n comes from a table of the
+// n roots of unity, indexed by (i - 1)(j - 1) mod n, instead of a sine and a cosine per
+// term; the sums are formed term by term in the same order, in double precision.
+#include "dynamics/core/fourier.h"
+
+#include <cmath>
+#include <vector>
+
+#include "engine/catalogue.h"
+#include "engine/dynamics_records.h"
+#include "foundation/geometry.h"
+#include "foundation/legacy_number.h"
+#include "foundation/runtime_error.h"
+
+namespace korvamo {
+
+const std::string kHarmonicsZeroMessage = " Must set the number of harmonics to a value > 0";
+const std::string kHarmonicsCapMessage =
+    "Number of harmonics cannot exceed 1/2 the number of data points available.\r"
+    "If you want more bandwidth, recalculate all data with smaller increments. \r"
+    "Use the [INPUT] button from the Home Screen to do so.";
+
+namespace {
+
+constexpr double kTwoPi = 6.283185308;
+
+void Check_Count(int n) {
+    if (n < 0 || n > kMaxStep) Raise(kErrSubscript);
+}
+
+// The selection's frame for the time it is read, put back afterwards.
+class GlobalFrame {
+  public:
+    GlobalFrame() : saved_(OutputSelection.CoordSystem) { OutputSelection.CoordSystem = 0; }
+    ~GlobalFrame() { OutputSelection.CoordSystem = saved_; }
+    GlobalFrame(const GlobalFrame&) = delete;
+    GlobalFrame& operator=(const GlobalFrame&) = delete;
+
+  private:
+    int16_t saved_;
+};
+
+}  // namespace
+
+void FFT_Calc(int16_t n) {
+    FourierData.HalfCount = CInt(Int(n / 2.0 + 0.5));
+    DFT_Coefficients(n);
+    FFT_Spectrum();
+}
+
+void DFT_Coefficients(int16_t n) {
+    Check_Count(n);
+    auto& F = FourierData;
+    F.DFTZero = 1e-5f;
+    std::vector<double> x(static_cast<size_t>(n) + 1);
+    {
+        GlobalFrame global;
+        for (int16_t j = 1; j <= n; ++j) {
+            int16_t step = j, slot = 1;
+            Single value = 0;
+            Select_Variable(step, slot, value);
+            x[static_cast<size_t>(j)] = value;
+            for (auto& row : F.DFTRaw) row[j] = 0;
+        }
+    }
+    std::vector<double> cosines(static_cast<size_t>(n)), sines(static_cast<size_t>(n));
+    for (int k = 0; k < n; ++k) {
+        const double beta = kTwoPi * k / n;
+        cosines[static_cast<size_t>(k)] = std::cos(beta);
+        sines[static_cast<size_t>(k)] = std::sin(beta);
+    }
+    const double zero = F.DFTZero;
+    for (int i = 1; i <= n; ++i) {
+        double re = 0, im = 0;
+        size_t k = 0;  // (i - 1)(j - 1) mod n
+        const size_t step = static_cast<size_t>(i - 1);
+        for (int j = 1; j <= n; ++j) {
+            const double xj = x[static_cast<size_t>(j)];
+            re = re + xj * cosines[k] / n;
+            im = im - xj * sines[k] / n;
+            k += step;
+            if (k >= static_cast<size_t>(n)) k -= static_cast<size_t>(n);
+        }
+        if (std::fabs(re) < zero) re = 0;
+        if (std::fabs(im) < zero) im = 0;
+        F.DFTRaw[0][i] = re;
+        F.DFTRaw[1][i] = im;
+        F.DFTRaw[2][i] = std::sqrt(re * re + im * im);
+        F.DFTRaw[3][i] = Atan2D(static_cast<Single>(re), static_cast<Single>(im));
+    }
+}
+
+void FFT_Spectrum() {
+    auto& F = FourierData;
+    const int half = F.HalfCount;
+    if (half < 1) return;
+    if (half > kMaxHarmonic + 1) Raise(kErrSubscript);
+    for (int r = 0; r < 4; ++r) {
+        F.FFTResult[r][0] = static_cast<Single>(F.DFTRaw[r][1]);
+        const double factor = r < 3 ? 2 : 1;
+        for (int k = 1; k <= half - 1; ++k)
+            F.FFTResult[r][k] = static_cast<Single>(factor * F.DFTRaw[r][k + 1]);
+    }
+}
+
+void Clear_FFTCoef(int16_t n) {
+    for (auto& row : FourierData.DFTRaw)
+        for (int i = 0; i <= n && i <= kMaxStep; ++i) row[i] = 0;
+}
+
+void Clear_FFTSpectrum(int16_t n) {
+    for (auto& row : FourierData.FFTResult)
+        for (int i = 0; i <= n && i <= kMaxHarmonic; ++i) row[i] = 0;
+}
+
+HarmonicsCheck Check_Harmonics(double asked, int16_t n, int16_t& harmonics) {
+    const double whole = RoundHalfEven(asked);
+    if (!(whole > 0)) return HarmonicsCheck::kRefused;
+    const int16_t cap = CInt(n / 2.0);
+    if (whole > cap) {
+        harmonics = cap;
+        return HarmonicsCheck::kCapped;
+    }
+    harmonics = static_cast<int16_t>(whole);
+    return HarmonicsCheck::kAccepted;
+}
+
+}  // namespace korvamo
