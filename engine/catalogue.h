@@ -17,6 +17,8 @@ struct TVariableCatalogue {
     std::array<std::string, 5> CompNames{};  // 1 "X", 2 "Y", 3 "Mag", 4 "Ang"
     std::array<std::string, 35> Presets2{};  // entries 1 to 34 (selection layer)
     std::array<std::string, 32> Presets4{};  // entries 1 to 31 (selection layer)
+
+    bool operator==(const TVariableCatalogue&) const = default;
 };
 extern TVariableCatalogue VariableCatalogue;
 
@@ -36,6 +38,8 @@ struct TOutputSelection {
     int16_t ShowEnvelope = kFalse;
     int16_t PlotSetCount = 0;   // slots in use, 0 to 4
     int16_t FunctionCount = 0;  // columns of a table, 2 or 4
+
+    bool operator==(const TOutputSelection&) const = default;
 };
 extern TOutputSelection OutputSelection;
 

@@ -42,6 +42,8 @@ struct TEngineTexts {
     std::string GrashofLongText;   // "Linkage is Grashof", ...
     std::string GrashofShortText;  // "Grashof", ...
     std::string ToggleText;        // toggle crank angle in degrees, 1 decimal
+
+    bool operator==(const TEngineTexts&) const = default;
 };
 extern TEngineTexts EngineTexts;
 

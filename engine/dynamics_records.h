@@ -23,6 +23,8 @@ struct TMassProperties {
     Single ForcePointAng3 = 0, ForcePointAng4 = 0;    // degrees as typed
     Single ExtTorque[5] = {};                         // external torque on links 3 and 4
     Single Friction3 = 0;  // friction force at the coupler point of link 3
+
+    bool operator==(const TMassProperties&) const = default;
 };
 extern TMassProperties MassProperties;
 
@@ -36,6 +38,8 @@ struct TDynamicsResults {
     Single ForceBalanced[2][8][kStepSlots];  // balanced linkage
     Single TorqueBalanced[5][kStepSlots];
     Single FlywheelTorque[kStepSlots];
+
+    bool operator==(const TDynamicsResults&) const = default;
 };
 extern TDynamicsResults DynamicsResults;
 
@@ -60,6 +64,8 @@ struct TFourierData {
     Single FFTResult[4][kMaxHarmonic + 1] = {};  // the displayed one-sided spectrum
     Single DFTZero = 1e-5f;
     std::string DataUnit;
+
+    bool operator==(const TFourierData&) const = default;
 };
 extern TFourierData FourierData;
 

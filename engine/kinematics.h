@@ -35,6 +35,8 @@ struct TKinematicTables {
     Single TorqueRatio[2][kStepSlots];     // row 0: omega2 / omega4; row 1 unused
     Single CentrodeFixed[2][kStepSlots];   // instant centre I13, global frame
     Single CentrodeMoving[2][kStepSlots];  // I13 carried into the coupler pose of step 0
+
+    bool operator==(const TKinematicTables&) const = default;
 };
 extern TKinematicTables KinematicTables;
 
@@ -71,6 +73,8 @@ struct TStepState {
     Single CentrodeLx = 0, CentrodeLy = 0;
     Single CentrodeMx = 0, CentrodeMy = 0;
     Single CentrodeMovingX = 0, CentrodeMovingY = 0;
+
+    bool operator==(const TStepState&) const = default;
 };
 extern TStepState StepState;
 

@@ -35,6 +35,8 @@ struct TSynthesisData {
     Single SynthTheta1 = 0;  // ground link O2 to O4 in the synthesis frame
     // Crank angles (degrees) stored by the older file layouts and the examples.
     Single OldStartAngle = 0, OldEndAngle = 0;
+
+    bool operator==(const TSynthesisData&) const = default;
 };
 extern TSynthesisData SynthesisData;
 

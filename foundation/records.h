@@ -1,7 +1,8 @@
 // The shared module-level records that every layer reads: one struct per record and one
 // instance of each, living from start-up to exit. Before Initialize runs every number is
 // 0, every text empty and every flag False. Records that only higher layers read are
-// declared in those layers (the kinematic tables in engine/, and so on).
+// declared in those layers (the kinematic tables in engine/, and so on). Every record
+// compares field by field, so a step can tell whether it left a record as it found it.
 #pragma once
 
 #include <array>
@@ -29,6 +30,8 @@ struct TLinkageModel {
     int16_t IsParallelogram = kFalse;
     // 0 coupler-point distance, 1 ground, 2 crank, 3 coupler, 4 rocker (Copy_Links).
     std::array<Single, 5> LinkLength{};
+
+    bool operator==(const TLinkageModel&) const = default;
 };
 
 // The run: calculation mode and its range.
@@ -43,6 +46,8 @@ struct TRunSettings {
     Single Alpha2 = 0;  // rad/s^2
     Single StepCount = 0;  // last step of the run, 0 to 1024
     std::string AngleRef;  // range of the stored angles ("abs", ...)
+
+    bool operator==(const TRunSettings&) const = default;
 };
 
 struct TStatusFlags {
@@ -56,6 +61,8 @@ struct TStatusFlags {
     int16_t Synthesized = kFalse;
     int16_t FileSaved = kFalse;
     int16_t FileLoading = kFalse;
+
+    bool operator==(const TStatusFlags&) const = default;
 };
 
 struct TFileInfo {
@@ -73,22 +80,30 @@ struct TFileInfo {
     std::string FigureCaption;
     std::string StartupDate;  // mm-dd-yyyy
     std::string StartupTime;  // hh:mm:ss
+
+    bool operator==(const TFileInfo&) const = default;
 };
 
 struct TUnitSettings {
     int16_t UnitSystem = 0;  // 1 ips, 2 fps, 3 SI, 4 cgs, 5 kg-mm-s
     std::array<std::string, 21> UnitLabels{};  // entries 1 to 18 used, 19 empty
     int16_t UnitCount = 0;
+
+    bool operator==(const TUnitSettings&) const = default;
 };
 
 // 32-bit RGB values: red + 256 * green + 65536 * blue.
 struct TColorTable {
     int32_t ColorRed = 0, ColorGreen = 0, ColorBlue = 0, ColorPurple = 0, ColorWhite = 0;
     int32_t ColorBlack = 0, ColorCyan = 0, ColorYellow = 0, ColorGrey = 0, ColorMagenta = 0;
+
+    bool operator==(const TColorTable&) const = default;
 };
 
 struct TPrintSettings {
     int16_t PrintStep = 0;
+
+    bool operator==(const TPrintSettings&) const = default;
 };
 
 struct TAnimationState {
@@ -109,6 +124,8 @@ struct TAnimationState {
     int16_t Cycles = 0;
     int16_t StepPos = 0;  // position drawn by the next single Step
     Single CouplerX = 0, CouplerY = 0;  // coupler point of the position being drawn
+
+    bool operator==(const TAnimationState&) const = default;
 };
 
 // The linkage or its run has changed: the force solution, the balancing and the spectrum

@@ -59,9 +59,19 @@ int Show_Modal(QDialog* screen) {
     }
     // Marked active before the loop starts; a Legacy_Form marks itself when it shows.
     QPointer<QWidget> opener = Current_Window();
+    QPointer<QDialog> guard = screen;
     Set_Active_Screen(screen);
-    const int result = screen->exec();
-    Hand_Back_Activation(opener, screen);
+    // Shown here rather than by exec(): a screen may hide itself while it is being shown
+    // (its activation met an error), and exec() would then wait for ever on a hidden screen.
+    // Only a screen still visible enters the modal loop, which ends when it hides.
+    const bool was_modal = screen->testAttribute(Qt::WA_ShowModal);
+    screen->setAttribute(Qt::WA_ShowModal, true);
+    screen->setResult(QDialog::Rejected);
+    screen->show();
+    int result = screen->result();
+    if (guard && screen->isVisible()) result = screen->exec();
+    if (guard) screen->setAttribute(Qt::WA_ShowModal, was_modal);
+    Hand_Back_Activation(opener, guard);
     return result;
 }
 

@@ -21,6 +21,8 @@ struct TCognateData {
     // The same in construction order, as the Cayley diagram lays them out.
     CognateMatrix CognateRaw{};
     int16_t CognateNo = 0;  // the cognate made current last, 1 after every rebuild
+
+    bool operator==(const TCognateData&) const = default;
 };
 
 extern TCognateData CognateData;

@@ -312,7 +312,7 @@ void frm_Inputnew::TimeStepDone(int16_t& status) {
         }
         if (r.CalcMode == 2) r.StepCount = static_cast<Single>(count);
         Ui().SetMousePointer(kPointerHourglass);
-        Calc_Linkage(r.CalcMode, status);
+        Run_Engine(r.CalcMode, status);
         Animation_Screen().RefreshBoxes(2);
         if (status != kStatusAbort) StatusFlags.DataValid = kTrue;
     });
@@ -340,14 +340,21 @@ void frm_Inputnew::AngleStepDone(int16_t& status) {
         }
         r.StepCount = static_cast<Single>(count);
         Ui().SetMousePointer(kPointerHourglass);
-        Calc_Linkage(3, status);
+        Run_Engine(3, status);
         Animation_Screen().RefreshBoxes(3);
         if (status != kStatusAbort) StatusFlags.DataValid = kTrue;
     });
-    if (!ok) {
-        // A run stopped by an error has not gone through: its tables are partly rewritten.
-        status = 0;
-        hide();
+    // A run stopped by an error has not gone through: its tables are partly rewritten. The
+    // screen stays with the boxes as they were typed, so the user can mend them.
+    if (!ok) status = 0;
+}
+
+void frm_Inputnew::Run_Engine(int16_t mode, int16_t& status) {
+    try {
+        Calc_Linkage(mode, status);
+    } catch (...) {
+        failed_model_ = Calculated_Model{LinkageModel, RunSettings};
+        throw;
     }
 }
 
@@ -374,7 +381,15 @@ void frm_Inputnew::Activate_Screen() {
         Update_Animate_Angles(this);
         Show_Angle_Steps(this);
     }
-    cmd_Calc_Click();
+    // The model the engine failed on last time would only meet the same error again: the
+    // screen shows it for mending, the tables stay invalid until the next Calculate.
+    if (failed_model_ && failed_model_->linkage == LinkageModel &&
+        failed_model_->run == RunSettings) {
+        Show_Failed_Calculation();
+        Enable_Commands();
+    } else {
+        cmd_Calc_Click();
+    }
     // The first Step shows position 5, if the run has one.
     AnimationState.StepPos = RunSettings.StepCount >= 5 ? 5 : 0;
     if (RunSettings.CalcMode == 2 || RunSettings.CalcMode == 3) Move_Focus(cmd_Animate);
@@ -382,6 +397,7 @@ void frm_Inputnew::Activate_Screen() {
 }
 
 void frm_Inputnew::cmd_Calc_Click() {
+    failed_model_.reset();
     Ui().SetMousePointer(kPointerHourglass);
     Update_InitialCond(this);
     Update_Geometry(this);
@@ -391,22 +407,37 @@ void frm_Inputnew::cmd_Calc_Click() {
         TimeStepDone(status);
     else if (RunSettings.CalcMode == 3)
         AngleStepDone(status);
-    ShowToggle(LinkageModel.GrashofCode == "N");
-    AnimationState.StepPos = 0;
-    cmd_Step_Click();
-    // The tables are valid only when the engine ran (status set) and was not aborted.
-    const bool valid = status != 0 && status != kStatusAbort;
-    StatusFlags.DataValid = Flag(valid);
-    cmd_Step->setEnabled(true);
-    cmd_Done->setEnabled(true);
-    Move_Focus(cmd_Done);
-    cmd_Animate->setEnabled(valid && RunSettings.CalcMode != 1);
+    if (failed_model_) {
+        // The engine stopped on an error: its tables are partly rewritten, nothing to draw.
+        Show_Failed_Calculation();
+    } else {
+        ShowToggle(LinkageModel.GrashofCode == "N");
+        AnimationState.StepPos = 0;
+        cmd_Step_Click();
+        // The tables are valid only when the engine ran (status set) and was not aborted.
+        const bool valid = status != 0 && status != kStatusAbort;
+        StatusFlags.DataValid = Flag(valid);
+        cmd_Step->setEnabled(true);
+        cmd_Done->setEnabled(true);
+        Move_Focus(cmd_Done);
+        cmd_Animate->setEnabled(valid && RunSettings.CalcMode != 1);
+    }
     Trap("frm_Inputnew.Calculate", [] { Init_Cognates(); });
     Clear_Dynamics_Flags();
     StatusFlags.ReloadLists = kTrue;
     read_since_calculation_ = false;
     Enable_Commands();
     Ui().SetMousePointer(kPointerDefault);
+}
+
+void frm_Inputnew::Show_Failed_Calculation() {
+    StatusFlags.DataValid = kFalse;
+    ShowToggle(LinkageModel.GrashofCode == "N");
+    Picture1->Cls();
+    cmd_Step->setEnabled(false);
+    cmd_Animate->setEnabled(false);
+    cmd_Done->setEnabled(true);
+    Move_Focus(cmd_Calc);
 }
 
 void frm_Inputnew::cmd_Step_Click() {

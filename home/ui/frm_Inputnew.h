@@ -13,8 +13,10 @@
 #include <QRadioButton>
 #include <array>
 #include <cstdint>
+#include <optional>
 
 #include "animation/core/linkage_drawing.h"
+#include "foundation/records.h"
 #include "platform/legacy_form.h"
 #include "platform/picture_box_widget.h"
 
@@ -83,6 +85,18 @@ class frm_Inputnew : public Legacy_Form, public LinkageScreen {
     void Show_Rows_For_Mode(int16_t mode);
     // Boxes were read into the model since the last calculation.
     void Mark_Read() { read_since_calculation_ = true; }
+    // Calc_Linkage, remembering the model when it stops on a run-time error.
+    void Run_Engine(int16_t mode, int16_t& status);
+    // After the engine failed: tables invalid, nothing drawn, Calculate waiting.
+    void Show_Failed_Calculation();
+
+    // The model as the engine left it when it last stopped on a run-time error; none once
+    // a calculation has gone through.
+    struct Calculated_Model {
+        TLinkageModel linkage;
+        TRunSettings run;
+    };
+    std::optional<Calculated_Model> failed_model_;
 
     bool read_since_calculation_ = false;
     // A box handler is running: focus moves it causes are not a user leaving a box.

@@ -196,6 +196,37 @@ TEST(ShowModal, TheOpenerTakesOverWhenTheScreenHidesAndLeavesNoWindowActive) {
     home.hide();
 }
 
+TEST(ShowModal, AScreenThatHidesItselfWhileBeingShownReturnsAtOnce) {
+    // Its first activation hides it, as a screen does whose activation met an error.
+    class Hiding_Form : public Counting_Form {
+      public:
+        Hiding_Form() : Counting_Form("frm_Hiding") {}
+
+      protected:
+        void Form_Activate() override {
+            Counting_Form::Form_Activate();
+            if (activations == 1) hide();
+        }
+    } screen;
+    // Should the modal loop wait on the hidden screen, this shows it again and hides it,
+    // which ends the loop, so the test fails instead of hanging.
+    bool rescued = false;
+    QTimer::singleShot(2000, &screen, [&] {
+        rescued = true;
+        screen.show();
+        screen.hide();
+    });
+    Show_Modal(&screen);
+    EXPECT_FALSE(rescued);
+    EXPECT_FALSE(screen.isVisible());
+    EXPECT_FALSE(screen.testAttribute(Qt::WA_ShowModal));
+
+    // Shown again, it stays and its loop ends when it hides.
+    QTimer::singleShot(0, &screen, [&] { screen.done(QDialog::Accepted); });
+    EXPECT_EQ(Show_Modal(&screen), QDialog::Accepted);
+    EXPECT_EQ(screen.activations, 2);
+}
+
 TEST(LegacyForm, WithoutControlBoxEscapeAndCloseDoNotHideIt) {
     Counting_Form fixed("frm_Fixed", false), normal("frm_Normal");
     fixed.show();

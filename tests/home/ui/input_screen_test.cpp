@@ -9,6 +9,7 @@
 #include <QDir>
 #include <QFocusEvent>
 #include <QKeyEvent>
+#include <algorithm>
 #include <string>
 #include <vector>
 
@@ -495,6 +496,70 @@ TEST_F(InputScreenTest, AnAbortedRunLeavesTheTablesInvalid) {
     EXPECT_FALSE(input->cmd_Animate->isEnabled());
     EXPECT_TRUE(input->cmd_Done->isEnabled());
 }
+
+// ---- run-time errors in a calculation ----
+
+struct CalcErrorCase {
+    const char* name;
+    int array;  // 1 link boxes, 2 run boxes
+    int index;
+    const char* text;
+    const char* error;  // the error box of the calculation
+    bool engine;        // the engine met the value (the records hold it), not the reading
+};
+
+class InputCalculationError : public InputScreenTest,
+                              public ::testing::WithParamInterface<CalcErrorCase> {};
+
+TEST_P(InputCalculationError, LeavesTheScreenOpenForMendingAndOpeningDoesNotReplayIt) {
+    const CalcErrorCase& c = GetParam();
+    Open();
+    QLineEdit* box = c.array == 1 ? input->txt_Linkout[c.index] : input->txt_Linkout2[c.index];
+    const QString before = box->text();
+    Type(c.array, c.index, c.text);
+    Leave(box);
+    Calculate();
+    const std::string report = std::string(c.error) + "  has occurred in frm_Input.AngleStepDone";
+    const std::vector<std::string> prompts = Prompts();
+    EXPECT_NE(std::find(prompts.begin(), prompts.end(), report + "\r\r"), prompts.end())
+        << ::testing::PrintToString(prompts);
+    EXPECT_TRUE(input->isVisible());
+    EXPECT_EQ(Text(box), c.text);
+    EXPECT_FALSE(IsTrue(StatusFlags.DataValid));
+    EXPECT_FALSE(Home().cmd_Print->isEnabled());
+    EXPECT_FALSE(input->cmd_Animate->isEnabled());
+    if (c.engine) {
+        EXPECT_FALSE(input->cmd_Step->isEnabled());  // nothing valid to step through
+    }
+    EXPECT_TRUE(input->cmd_Done->isEnabled());
+
+    // Closed and opened again: no error box comes up again.
+    input->cmd_Cancel->click();
+    ui.boxes.clear();
+    Open();
+    EXPECT_TRUE(ui.boxes.empty()) << ui.boxes.front().prompt;
+    EXPECT_EQ(IsTrue(StatusFlags.DataValid), !c.engine);
+    if (!c.engine) {
+        EXPECT_EQ(box->text(), before);  // the model kept its value
+    }
+
+    // Mended, the calculation goes through.
+    Type(c.array, c.index, before.toStdString());
+    Leave(box);
+    Calculate();
+    EXPECT_TRUE(ui.boxes.empty()) << ui.boxes.front().prompt;
+    EXPECT_TRUE(IsTrue(StatusFlags.DataValid));
+    EXPECT_TRUE(input->isVisible());
+    EXPECT_TRUE(input->cmd_Animate->isEnabled());
+    EXPECT_GT(Pixels(kMagenta), 100);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Errors, InputCalculationError,
+    ::testing::Values(
+        CalcErrorCase{"ZeroGround", 1, 0, "0", "Error  11   (Division by zero)", true},
+        CalcErrorCase{"OmegaBeyondSingle", 2, 3, "1e400", "Error  6   (Overflow)", false}),
+    [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InputScreenTest, ANonGrashofLinkageLosesTimeStepsUntilAGrashofOneChoosesAngleSteps) {
     Open();
