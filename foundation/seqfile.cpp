@@ -17,7 +17,6 @@ namespace korvamo {
 
 namespace {
 
-
 bool IsBlank(int c) {
     return c == ' ' || c == '\t';
 }
@@ -57,6 +56,22 @@ std::string_view Trim(std::string_view s) {
 }
 
 }  // namespace
+
+RuntimeError NotARegularFile(const std::string& path, unsigned mode) {
+    const char* kind = "not a regular file";
+    if (S_ISDIR(mode))
+        kind = "a folder";
+    else if (S_ISFIFO(mode))
+        kind = "a named pipe";
+    else if (S_ISSOCK(mode))
+        kind = "a socket";
+    else if (S_ISCHR(mode) || S_ISBLK(mode))
+        kind = "a device";
+    const auto slash = path.find_last_of('/');
+    const std::string name = slash == std::string::npos ? path : path.substr(slash + 1);
+    return RuntimeError(kErrPathFileAccess, ErrorDescription(kErrPathFileAccess) + ": " + name +
+                                                " is " + kind + ", not a file of data");
+}
 
 std::string SeqSingleText(Single x) {
     if (!std::isfinite(x)) Raise(kErrOverflow);
@@ -132,7 +147,8 @@ SeqFileWriter::SeqFileWriter(std::string path) : path_(std::move(path)) {
     if (dir.empty()) dir = "/";
     struct stat target {};
     if (::stat(path_.c_str(), &target) == 0) {
-        if (S_ISDIR(target.st_mode)) throw RuntimeError(kErrPathFileAccess);
+        // Only a file of data is replaced, never a folder, device, pipe or socket.
+        if (!S_ISREG(target.st_mode)) throw NotARegularFile(path_, target.st_mode);
     } else if (errno != ENOENT) {
         throw FileError(errno, true);  // a name too long, a file used as a folder, ...
     }
@@ -226,11 +242,30 @@ void SeqFileWriter::Commit() {
 
 SeqFileReader::SeqFileReader(const std::string& path) {
     if (path.empty()) throw RuntimeError(kErrBadFileName);
+    // Opening a pipe waits for a writer and a device may never answer: only a regular file
+    // is opened. The open itself does not wait either, so a name that became something
+    // else after this check is refused by the check on what was opened.
     struct stat st {};
-    if (::stat(path.c_str(), &st) == 0 && S_ISDIR(st.st_mode))
-        throw RuntimeError(kErrPathFileAccess);
-    file_ = std::fopen(path.c_str(), "rb");
-    if (!file_) throw FileError(errno, false);
+    if (::stat(path.c_str(), &st) == 0 && !S_ISREG(st.st_mode))
+        throw NotARegularFile(path, st.st_mode);
+    const int fd = ::open(path.c_str(), O_RDONLY | O_NONBLOCK | O_NOCTTY | O_CLOEXEC);
+    if (fd < 0) throw FileError(errno, false);
+    if (::fstat(fd, &st) != 0) {
+        const int e = errno;
+        ::close(fd);
+        throw FileError(e, false);
+    }
+    if (!S_ISREG(st.st_mode)) {
+        ::close(fd);
+        throw NotARegularFile(path, st.st_mode);
+    }
+    ::fcntl(fd, F_SETFL, ::fcntl(fd, F_GETFL) & ~O_NONBLOCK);
+    file_ = ::fdopen(fd, "rb");
+    if (!file_) {
+        const int e = errno;
+        ::close(fd);
+        throw FileError(e, false);
+    }
 }
 
 SeqFileReader::~SeqFileReader() {
@@ -262,13 +297,32 @@ bool SeqFileReader::Eof() {
     return Peek() == EOF;
 }
 
+namespace {
+bool IsFiller(unsigned char c) {
+    return IsBlank(c) || c == '\r' || c == '\n' || c == 0x1A;
+}
+}  // namespace
+
 bool SeqFileReader::AtEndOfData() {
-    for (;;) {
-        int c = Peek();
-        if (c == EOF) return true;
-        if (!IsBlank(c) && c != '\r' && c != '\n' && c != 0x1A) return false;
-        Get();
+    // Looks ahead without taking anything: an empty line before more data is a field.
+    Fill();
+    for (size_t i = pos_; i < len_; ++i)
+        if (!IsFiller(static_cast<unsigned char>(buffer_[i]))) return false;
+    if (at_end_) return true;
+    // The rest of the buffer is filler: read on in the file, then come back to where the
+    // buffer ends (only regular files are read, so the position can be restored).
+    const long resume = std::ftell(file_);
+    if (resume < 0) throw FileError(errno ? errno : EIO, false);
+    bool end = true;
+    char chunk[sizeof buffer_];
+    size_t n;
+    while (end && (n = std::fread(chunk, 1, sizeof chunk, file_)) > 0) {
+        for (size_t i = 0; i < n && end; ++i)
+            if (!IsFiller(static_cast<unsigned char>(chunk[i]))) end = false;
     }
+    if (std::ferror(file_)) throw FileError(errno ? errno : EIO, false);
+    if (std::fseek(file_, resume, SEEK_SET) != 0) throw FileError(errno ? errno : EIO, false);
+    return end;
 }
 
 SeqFileReader::Field SeqFileReader::InputField() {

@@ -29,9 +29,14 @@ bool SeqTextWritable(std::string_view text);
 // refused, 76 path not found. for_writing tells a missing folder (76) from a missing file.
 RuntimeError FileError(int os_error, bool for_writing);
 
+// Error 75 for a path that names a folder, device, pipe or socket rather than a file of
+// data, its description naming the file and what it is.
+RuntimeError NotARegularFile(const std::string& path, unsigned mode);
+
 class SeqFileWriter {
   public:
-    // Creates the temporary file beside path; raises the mapped error when it cannot.
+    // Creates the temporary file beside path; raises the mapped error when it cannot, and
+    // NotARegularFile when path names something else than a file of data.
     explicit SeqFileWriter(std::string path);
     // A writer that was not committed removes its temporary file: the target stays as it was.
     ~SeqFileWriter();
@@ -68,7 +73,8 @@ class SeqFileReader {
     // and a file of other content must not be read into memory whole).
     static constexpr size_t kMaxField = 65536;
 
-    // Opens path for reading; raises the mapped error (53 when there is no such file).
+    // Opens path for reading; raises the mapped error (53 when there is no such file), and
+    // NotARegularFile, without waiting, for a folder, device, pipe or socket.
     explicit SeqFileReader(const std::string& path);
     ~SeqFileReader();
     SeqFileReader(const SeqFileReader&) = delete;
@@ -76,7 +82,8 @@ class SeqFileReader {
 
     // True when nothing is left to read.
     bool Eof();
-    // True when nothing but blanks, line ends and an end-of-file mark is left.
+    // True when nothing but blanks, line ends and an end-of-file mark is left; takes
+    // nothing from the file.
     bool AtEndOfData();
 
     // The next field as text. Past the end: 62.

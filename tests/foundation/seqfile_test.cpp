@@ -2,10 +2,15 @@
 // the temporary file that keeps a good target in place when writing fails.
 #include "foundation/seqfile.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/socket.h>
 #include <sys/stat.h>
+#include <sys/un.h>
 #include <unistd.h>
 
+#include <atomic>
+#include <chrono>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -14,6 +19,7 @@
 #include <random>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "tests/support/scratch_dir.h"
 
@@ -187,6 +193,92 @@ TEST(SeqFile, EndOfDataIgnoresTrailingLineEndsAndEndMark) {
     in.InputInt16();
     EXPECT_FALSE(in.Eof());
     EXPECT_TRUE(in.AtEndOfData());
+}
+
+// Filler between two fields: the test for the end of the data looks ahead only.
+struct EndCase {
+    const char* name;
+    std::string between;  // after the first field's line
+    std::string rest;     // the data after that, if any
+};
+
+class EndOfData : public ::testing::TestWithParam<EndCase> {};
+
+TEST_P(EndOfData, TakesNothingFromTheFile) {
+    const EndCase& c = GetParam();
+    const std::string path = OutDir() + "/end.txt";
+    Spit(path, "1\r\n" + c.between + c.rest);
+    SeqFileReader in(path);
+    EXPECT_EQ(in.InputInt16(), 1);
+    EXPECT_EQ(in.AtEndOfData(), c.rest.empty());
+    EXPECT_EQ(in.AtEndOfData(), c.rest.empty());  // asking twice changes nothing
+    if (c.rest.empty()) return;
+    // The empty lines are fields: as many as there are, then the data.
+    for (size_t at = 0; at + 1 < c.between.size(); at += 2) EXPECT_EQ(in.InputText(), "");
+    EXPECT_EQ(in.InputText(), "data");
+    EXPECT_TRUE(in.AtEndOfData());
+}
+
+INSTANTIATE_TEST_SUITE_P(Filler, EndOfData,
+                         ::testing::Values(EndCase{"OneEmptyLine", "\r\n", "data\r\n"},
+                                           EndCase{"BlanksPastTheBuffer",
+                                                   std::string(2 * 9000, ' '), ""},
+                                           EndCase{"ManyEmptyLinesThenData",
+                                                   [] {
+                                                       std::string lines;
+                                                       for (int i = 0; i < 6000; ++i)
+                                                           lines += "\r\n";
+                                                       return lines;
+                                                   }(),
+                                                   "data"},
+                                           EndCase{"TrailingLineEnds", "\r\n\r\n", ""}),
+                         [](const auto& info) { return std::string(info.param.name); });
+
+// Reading never waits on something that is not a file, and writing never replaces one.
+TEST(SeqFile, PipesDevicesAndSocketsAreRefusedWithoutWaiting) {
+    const std::string fifo = OutDir() + "/m.kvx";
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    const std::string socket_path = OutDir() + "/s.kvx";
+    const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
+    sockaddr_un address{};
+    address.sun_family = AF_UNIX;
+    std::strncpy(address.sun_path, socket_path.c_str(), sizeof address.sun_path - 1);
+    ASSERT_EQ(::bind(sock, reinterpret_cast<sockaddr*>(&address), sizeof address), 0);
+    // Should the reader wait on the pipe, a writer comes along after a second and the test
+    // fails instead of hanging.
+    std::atomic<bool> rescued = false;
+    std::thread rescue([&] {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) {
+            rescued = true;
+            ::close(fd);
+        }
+    });
+    struct {
+        std::string path;
+        const char* kind;
+    } cases[] = {{fifo, "m.kvx is a named pipe"},
+                 {"/dev/null", "null is a device"},
+                 {socket_path, "s.kvx is a socket"},
+                 {OutDir(), "is a folder"}};
+    for (const auto& c : cases) {
+        try {
+            SeqFileReader in(c.path);
+            ADD_FAILURE() << c.path << " was opened";
+        } catch (const RuntimeError& e) {
+            EXPECT_EQ(e.Number(), 75) << c.path;
+            EXPECT_NE(e.Description().find(c.kind), std::string::npos) << e.Description();
+            EXPECT_EQ(e.Description().rfind("Path/File access error: ", 0), 0u);
+        }
+    }
+    rescue.join();
+    EXPECT_FALSE(rescued);
+    EXPECT_EQ(ErrorOf([&] { SeqFileWriter out(fifo); }), 75);
+    EXPECT_EQ(ErrorOf([&] { SeqFileWriter out(socket_path); }), 75);
+    EXPECT_TRUE(fs::is_fifo(fifo));
+    EXPECT_TRUE(fs::is_socket(socket_path));
+    ::close(sock);
 }
 
 TEST(SeqFile, OpeningErrorsCarryTheLegacyNumbers) {

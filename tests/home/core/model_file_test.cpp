@@ -429,6 +429,23 @@ TEST_F(ModelFileTest, AFileOfSeveralOlderRecordsLeavesTheLastOne) {
     EXPECT_EQ(FileInfo.FigureCaption, "Second record");
 }
 
+TEST_F(ModelFileTest, ASecondOlderRecordWhoseFirstFieldIsEmptyIsReadInPlace) {
+    auto lines = Lines(ReadBytes(DataFile("old_layout_two.kvx")));
+    ASSERT_EQ(lines.size(), 146u);
+    ASSERT_EQ(lines[74], "\"OldModel2\"");
+    lines[74] = "";  // the model name of record 2, an empty unquoted field
+    std::string bytes;
+    for (const auto& line : lines) bytes += line + "\r\n";
+    const std::string path = Out("empty_first_field.kvx");
+    WriteBytes(path, bytes);
+    ASSERT_EQ(Read(path), ReadResult::kRead);
+    EXPECT_EQ(Prompts(), std::vector<std::string>{"File " + path + " successfully read."});
+    EXPECT_EQ(FileInfo.ModelBaseName, "");
+    EXPECT_EQ(FileInfo.UserName, "Old User");
+    EXPECT_EQ(LinkageModel.Link2Length, 2.5f);
+    EXPECT_EQ(FileInfo.FigureCaption, "Second record");
+}
+
 TEST_F(ModelFileTest, AnOlderFileBrokenInItsSecondRecordKeepsTheFirstAndSaysSo) {
     ScreensSpy spy(ui);
     std::string path = DataFile("old_layout_broken.kvx");

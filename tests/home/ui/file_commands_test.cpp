@@ -2,19 +2,24 @@
 // ask, where Save writes, and what a refused, missing or partly read file leaves behind.
 #include "home/ui/file_commands.h"
 
+#include <fcntl.h>
 #include <gtest/gtest.h>
+#include <sys/stat.h>
+#include <unistd.h>
 
 #include <QLineEdit>
+#include <atomic>
+#include <chrono>
 #include <filesystem>
 #include <fstream>
 #include <sstream>
 #include <string>
+#include <thread>
 
 #include "foundation/records.h"
 #include "home/ui/frm_HomeScreen.h"
 #include "home/ui/frm_Inputnew.h"
 #include "tests/home/ui/home_fixture.h"
-
 #include "tests/support/scratch_dir.h"
 
 namespace korvamo {
@@ -257,6 +262,35 @@ TEST_F(FileCommands, AMissingFileIsReportedUnderOpenAndForgotten) {
     EXPECT_EQ(FileInfo.LastFilePath, "");
     EXPECT_EQ(FileInfo.ModelBaseName, "Model_1");
     EXPECT_EQ(ui.GetMousePointer(), kPointerDefault);
+}
+
+TEST_F(FileCommands, OpenRefusesANamedPipeWithAMessageInsteadOfWaitingOnIt) {
+    const std::string fifo = Out("m.kvx");
+    ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
+    // A writer comes along after a second should Open wait on the pipe: the test then
+    // fails instead of hanging.
+    std::atomic<bool> rescued = false;
+    std::thread rescue([&] {
+        std::this_thread::sleep_for(std::chrono::seconds(1));
+        const int fd = ::open(fifo.c_str(), O_WRONLY | O_NONBLOCK);
+        if (fd >= 0) {
+            rescued = true;
+            ::close(fd);
+        }
+    });
+    FileInfo.LastFilePath = "";
+    ui.AnswerFile(fifo);
+    File_Open();
+    rescue.join();
+    EXPECT_FALSE(rescued);
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].prompt,
+              "Error  75   (Path/File access error: m.kvx is a named pipe, not a file of data)  "
+              "has occurred in frm_Homescreen.Open\r\r");
+    EXPECT_TRUE(runner.modal.empty());
+    EXPECT_EQ(FileInfo.LastFilePath, "");
+    EXPECT_EQ(FileInfo.ModelBaseName, "Model_1");
+    EXPECT_EQ(StatusFlags.FileLoading, kFalse);
 }
 
 TEST_F(FileCommands, APartlyReadFileMustBeSavedUnderAChosenName) {

@@ -554,12 +554,12 @@ TEST_P(InputCalculationError, LeavesTheScreenOpenForMendingAndOpeningDoesNotRepl
     EXPECT_GT(Pixels(kMagenta), 100);
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Errors, InputCalculationError,
-    ::testing::Values(
-        CalcErrorCase{"ZeroGround", 1, 0, "0", "Error  11   (Division by zero)", true},
-        CalcErrorCase{"OmegaBeyondSingle", 2, 3, "1e400", "Error  6   (Overflow)", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+INSTANTIATE_TEST_SUITE_P(Errors, InputCalculationError,
+                         ::testing::Values(CalcErrorCase{"ZeroGround", 1, 0, "0",
+                                                         "Error  11   (Division by zero)", true},
+                                           CalcErrorCase{"OmegaBeyondSingle", 2, 3, "1e400",
+                                                         "Error  6   (Overflow)", false}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(InputScreenTest, ANonGrashofLinkageLosesTimeStepsUntilAGrashofOneChoosesAngleSteps) {
     Open();
