@@ -3,6 +3,7 @@
 // both worked out here from the linkage as entered (cognate 1) and the last calculation.
 #include "home/core/export_five.h"
 
+#include <cmath>
 #include <string>
 #include <utility>
 #include <vector>
@@ -46,7 +47,10 @@ bool Write_Five(SeqFileWriter& out) {
         Single bp = 0;
         CosineLaw_Side(cog[3][1], cog[5][1], cog[6][1], bp);
         Single side_a = bp, side_b = m.CouplerDist, angle_a = m.CouplerAngle, beta = 0;
-        LawofSines(side_a, side_b, angle_a, beta);
+        // A coupler point on the coupler line makes the triangle B-A-P flat: its angle at B
+        // is 0, which the law of sines would refuse as a zero divisor.
+        const bool flat = std::fmod(static_cast<double>(m.CouplerAngleDeg), 180.0) == 0;
+        if (!flat) LawofSines(side_a, side_b, angle_a, beta);
         const double theta2 = KinematicTables.LinkAngle[0][0];
         const double theta3 = KinematicTables.LinkAngle[1][0];
         const Single phase = CSng(theta2 - FNRound(CSng(theta3 + beta * kRadToDeg), 2));

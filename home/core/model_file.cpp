@@ -12,6 +12,7 @@
 #include <variant>
 #include <vector>
 
+#include "engine/display_hook.h"
 #include "engine/kinematics.h"
 #include "engine/records.h"
 #include "foundation/error_reporter.h"
@@ -207,6 +208,8 @@ struct ModelSnapshot {
     TStatusFlags flags = StatusFlags;
     TSynthesisData synthesis = SynthesisData;
     TMassProperties mass = MassProperties;
+    // The mode switch run by filling the input screen may classify the linkage afresh.
+    TEngineTexts engine = EngineTexts;
 
     void Restore() const {
         LinkageModel = linkage;
@@ -218,6 +221,7 @@ struct ModelSnapshot {
         StatusFlags = flags;
         SynthesisData = synthesis;
         MassProperties = mass;
+        EngineTexts = engine;
     }
 };
 

@@ -28,8 +28,8 @@ class ModelFileScreens {
     virtual void Enable_Commands() {}
     // Centres the input screen and shows it modally (it recalculates on activation).
     virtual void Show_Input_Screen() {}
-    // The read failed after the screens were filled: their boxes and options go back to
-    // what they held before it (called with the records already put back; whatever this
+    // The read failed after the screens were filled: their boxes, options and the labels
+    // the engine writes go back to what they held before it (called with the records already put back; whatever this
     // changes in the records is put back again afterwards).
     virtual void Undo_Fill() {}
 };

@@ -90,6 +90,11 @@ class ReadScreens : public ModelFileScreens {
                 input->opt_Calctype[static_cast<size_t>(old_mode_)]->setChecked(true);
             if (old_circuit_ >= 0)
                 input->opt_OpenCross[static_cast<size_t>(old_circuit_)]->setChecked(true);
+            // What the mode switch may have shown of the rejected model's classification.
+            input->Pnl_Grashof->setText(old_grashof_);
+            input->lbl_Toggle[0]->setText(old_toggle_);
+            input->ShowToggle(old_toggle_shown_);
+            input->opt_Calctype[2]->setEnabled(old_time_steps_);
         }
         for (const auto& [box, text] : texts_)
             if (box) box->setText(text);
@@ -106,7 +111,7 @@ class ReadScreens : public ModelFileScreens {
     }
 
   private:
-    // What the boxes and options held before the read, for Undo_Fill.
+    // What the boxes, options and engine labels held before the read, for Undo_Fill.
     void Remember(QLineEdit* box) {
         if (!box) return;
         for (const auto& kept : texts_)
@@ -120,12 +125,19 @@ class ReadScreens : public ModelFileScreens {
             if (input->opt_Calctype[static_cast<size_t>(i)]->isChecked()) old_mode_ = i;
         for (int i = 0; i <= 1; ++i)
             if (input->opt_OpenCross[static_cast<size_t>(i)]->isChecked()) old_circuit_ = i;
+        old_grashof_ = input->Pnl_Grashof->text();
+        old_toggle_ = input->lbl_Toggle[0]->text();
+        old_toggle_shown_ = input->lbl_Toggle[0]->isVisibleTo(input);
+        old_time_steps_ = input->opt_Calctype[2]->isEnabled();
     }
 
     std::vector<std::pair<QPointer<QLineEdit>, QString>> texts_;
     bool options_ = false;
     int old_mode_ = 0;
     int old_circuit_ = -1;
+    QString old_grashof_, old_toggle_;
+    bool old_toggle_shown_ = false;
+    bool old_time_steps_ = true;
 };
 
 // Results calculated and not saved: offer Save as first. Its Cancel is silent and the

@@ -11,7 +11,9 @@
 
 #include "animation/core/cognates.h"
 #include "engine/calc_modes.h"
+#include "engine/examples.h"
 #include "engine/kinematics.h"
+#include "foundation/geometry.h"
 #include "foundation/records.h"
 #include "foundation/rounding.h"
 #include "tests/home/core/model_file_fixture.h"
@@ -84,6 +86,45 @@ TEST_F(ExportFive, BPAndThePhaseComeFromTheCouplerTriangleAndStepZero) {
         FNRound(static_cast<float>(KinematicTables.LinkAngle[1][0] + beta * 57.29577950560105), 2);
     EXPECT_NEAR(Number(lines[15]), phase, 1e-4);
 }
+
+// A coupler point on the coupler line: the triangle B-A-P is flat and its angle at B is 0,
+// written into the phase without a message about the law of sines.
+struct FlatCase {
+    const char* name;
+    bool hoekens;          // the program's example, else the default linkage turned so
+    Single coupler_angle;  // degrees, for the default linkage
+};
+
+class ExportFlatTriangle : public ExportFive, public ::testing::WithParamInterface<FlatCase> {};
+
+TEST_P(ExportFlatTriangle, TakesTheAngleAtBAsZeroWithoutAMessage) {
+    const FlatCase& c = GetParam();
+    if (c.hoekens) {
+        Example_Hoekens();
+    } else {
+        LinkageModel.CouplerAngleDeg = c.coupler_angle;
+        Deg_to_Rad(LinkageModel.CouplerAngleDeg, LinkageModel.CouplerAngle,
+                   LinkageModel.CouplerAngleText);
+    }
+    int16_t status = 0;
+    Calc_Linkage(3, status);
+    Init_Cognates();
+    ui.boxes.clear();
+    auto lines = Export();  // the success message alone
+    const double s = LinkageModel.Link3Length, q = LinkageModel.CouplerDist;
+    const double delta = LinkageModel.CouplerAngle;
+    EXPECT_NEAR(Number(lines[11]), std::sqrt(s * s + q * q - 2 * s * q * std::cos(delta)), 1e-5);
+    const double phase =
+        KinematicTables.LinkAngle[0][0] - FNRound(KinematicTables.LinkAngle[1][0], 2);
+    EXPECT_NEAR(Number(lines[15]), phase, 1e-4);
+}
+
+INSTANTIATE_TEST_SUITE_P(CouplerPointOnTheCouplerLine, ExportFlatTriangle,
+                         ::testing::Values(FlatCase{"Hoekens", true, 0},
+                                           FlatCase{"AngleZero", false, 0},
+                                           FlatCase{"Angle180", false, 180},
+                                           FlatCase{"AngleMinus180", false, -180}),
+                         [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ExportFive, AfterASwitchToCognate2ItKeepsCognate1sCouplerPointAndBP) {
     auto before = Export();

@@ -16,6 +16,7 @@
 #include <string>
 #include <thread>
 
+#include "engine/display_hook.h"
 #include "foundation/records.h"
 #include "home/ui/frm_HomeScreen.h"
 #include "home/ui/frm_Inputnew.h"
@@ -202,14 +203,13 @@ TEST_F(FileCommands, ARefusedFileIsNotWhereALaterSaveWrites) {
     EXPECT_EQ(Bytes(refused), refused_bytes);
 }
 
-TEST_F(FileCommands, AFileThatFailsAfterFillingTheInputScreenLeavesItsBoxesAsTheyWere) {
-    auto* input = &Load_Screen<frm_Inputnew>();
-    input->opt_Calctype[1]->setChecked(true);  // One Position on the screen and in the model
-    const std::string model = Out("model.kvx");
+// The model saved to model, then the same in Angle Steps with another crank and a zero step
+// over a non-empty range: the step count divides by zero after the boxes have been filled.
+// grashof_code, when given, replaces the stored Grashof code.
+std::string Zero_Step_File(testing::ScriptedUi& ui, const std::string& model,
+                           const char* grashof_code = nullptr) {
     ui.AnswerFile(model);
     File_SaveAs();
-    // The same model in Angle Steps, another crank and a zero step over a non-empty range:
-    // the step count divides by zero after the boxes have been filled.
     std::string bytes = Bytes(model);
     std::vector<std::string> lines;
     for (size_t at = 0; at < bytes.size();) {
@@ -221,12 +221,19 @@ TEST_F(FileCommands, AFileThatFailsAfterFillingTheInputScreenLeavesItsBoxesAsThe
     lines[39] = "\" 0\"";  // items 38 to 40, the range
     lines[40] = "\" 90\"";
     lines[41] = "\"0\"";
-    lines[43] = "3";  // item 42, Angle Steps
-    const std::string broken = Out("zero_step.kvx");
-    {
-        std::ofstream out(broken, std::ios::binary);
-        for (const auto& l : lines) out << l << "\r\n";
-    }
+    lines[43] = "3";                                                        // item 42, Angle Steps
+    if (grashof_code) lines[56] = std::string("\"") + grashof_code + "\"";  // item 55
+    const std::string broken = model + ".zero_step.kvx";
+    std::ofstream out(broken, std::ios::binary);
+    for (const auto& l : lines) out << l << "\r\n";
+    return broken;
+}
+
+TEST_F(FileCommands, AFileThatFailsAfterFillingTheInputScreenLeavesItsBoxesAsTheyWere) {
+    auto* input = &Load_Screen<frm_Inputnew>();
+    input->opt_Calctype[1]->setChecked(true);  // One Position on the screen and in the model
+    const std::string model = Out("model.kvx");
+    const std::string broken = Zero_Step_File(ui, model);
     auto texts = [input] {
         std::vector<std::string> t;
         for (const char* array : {"txt_Linkout", "txt_Linkout2"})
@@ -250,6 +257,30 @@ TEST_F(FileCommands, AFileThatFailsAfterFillingTheInputScreenLeavesItsBoxesAsThe
     EXPECT_EQ(LinkageModel.Link2Length, crank);
     EXPECT_EQ(FileInfo.LastFilePath, model);
     EXPECT_EQ(StatusFlags.FileLoading, kFalse);
+}
+
+TEST_F(FileCommands, AFailedReadOfANonGrashofFileLeavesTheEngineTextsAndTimeStepsAsTheyWere) {
+    auto* input = &Load_Screen<frm_Inputnew>();
+    input->opt_Calctype[1]->setChecked(true);
+    Show_Modal(input);  // calculated in One Position: a Grashof linkage, Time Steps on offer
+    const std::string broken = Zero_Step_File(ui, Out("model.kvx"), "N");
+    const TEngineTexts texts = EngineTexts;
+    const QString toggle = input->lbl_Toggle[0]->text();
+    const QString grashof = input->Pnl_Grashof->text();
+    const bool toggle_shown = input->lbl_Toggle[0]->isVisibleTo(input);
+    ASSERT_TRUE(input->opt_Calctype[2]->isEnabled());
+    ui.boxes.clear();
+    ui.AnswerFile(broken);
+    File_Open();
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_NE(ui.boxes[0].prompt.find("has occurred in Readfile"), std::string::npos);
+    EXPECT_TRUE(EngineTexts == texts) << EngineTexts.ToggleText;
+    EXPECT_EQ(input->lbl_Toggle[0]->text(), toggle);
+    EXPECT_EQ(input->Pnl_Grashof->text(), grashof);
+    EXPECT_EQ(input->lbl_Toggle[0]->isVisibleTo(input), toggle_shown);
+    EXPECT_TRUE(input->opt_Calctype[2]->isEnabled());
+    EXPECT_TRUE(input->opt_Calctype[1]->isChecked());
+    EXPECT_EQ(LinkageModel.GrashofCode, "Y");
 }
 
 TEST_F(FileCommands, AMissingFileIsReportedUnderOpenAndForgotten) {
