@@ -2,7 +2,9 @@
 #include "platform/legacy_form.h"
 
 #include <QCloseEvent>
+#include <QKeyEvent>
 #include <QPointer>
+#include <QPushButton>
 #include <QShowEvent>
 
 #include "platform/form_registry.h"
@@ -51,6 +53,18 @@ void Legacy_Form::showEvent(QShowEvent* event) {
         Activate();
     else
         Fire_Activate();
+}
+
+void Legacy_Form::keyPressEvent(QKeyEvent* event) {
+    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
+    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
+    // A focused button that is not a default one lets Enter pass up to here.
+    if (auto* button = qobject_cast<QPushButton*>(focusWidget());
+        enter && modifiers == Qt::NoModifier && button && button->isVisible()) {
+        if (button->isEnabled()) button->click();
+        return;
+    }
+    QDialog::keyPressEvent(event);
 }
 
 void Legacy_Form::changeEvent(QEvent* event) {

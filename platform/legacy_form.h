@@ -8,6 +8,9 @@
 // from a screen it opened); not when a message box or file dialog closes over it, and not
 // when the user comes back from another program. Activate() raises it by hand under the same
 // rule, for code that must not wait for the window system (Show_Modal's callers, tests).
+//
+// Keys: Enter presses the button that has the focus, whether or not it is a default button;
+// with no button focused it goes to the screen's default button, if it has one.
 #pragma once
 
 #include <QDialog>
@@ -35,6 +38,7 @@ class Legacy_Form : public QDialog {
     void Set_No_Control_Box();
 
     void showEvent(QShowEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;

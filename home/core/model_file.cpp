@@ -312,15 +312,10 @@ ReadResult Readfile(SeqFileReader& in) {
     ReadResult result = ReadResult::kNotRead;
     bool screens_filled = false;
     bool ok = Trap("Readfile", [&] {
-        // The identification lines; a file that ends before them, or whose first field is
-        // too long to be a title, simply matches no layout.
-        std::string line1, line2;
-        try {
-            if (!in.Eof()) line1 = in.InputText();
-            if (!in.Eof()) line2 = in.InputText();
-        } catch (const RuntimeError&) {
-            line1.clear();
-        }
+        // The identification lines: a file that ends before them, or whose first field is
+        // too long for a text, is a run-time error of this reader.
+        const std::string line1 = in.InputText();
+        const std::string line2 = in.InputText();
         enum { kNone, kCurrent, kOld, kTormelan } layout = kNone;
         if (line1 == FileInfo.ProductTitleMaster && line2 == FileInfo.ReleaseText)
             layout = kCurrent;
@@ -409,12 +404,13 @@ ReadResult Readfile(SeqFileReader& in) {
         }
         result = ReadResult::kNotRead;
     }
-    StatusFlags.FileLoading = kFalse;
     if (result != ReadResult::kNotRead) {
         // The input screen lives on its own from here: what happens there is not part of
-        // the read and is never undone by it.
+        // the read and is never undone by it. The read is still loading while that screen
+        // is up (the screens' own code may end that earlier, when it hides).
         Trap("Readfile", [&] { ui.Show_Input_Screen(); });
     }
+    StatusFlags.FileLoading = kFalse;
     return result;
 }
 

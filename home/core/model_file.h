@@ -26,11 +26,12 @@ class ModelFileScreens {
     // The input screen's circuit option for Circuit.
     virtual void Select_Circuit_Option() {}
     virtual void Enable_Commands() {}
-    // Centres the input screen and shows it modally (it recalculates on activation).
+    // Centres the input screen and shows it modally (it recalculates on activation);
+    // FileLoading is still True while it is up.
     virtual void Show_Input_Screen() {}
     // The read failed after the screens were filled: their boxes, options and the labels
-    // the engine writes go back to what they held before it (called with the records already put back; whatever this
-    // changes in the records is put back again afterwards).
+    // the engine writes go back to what they held before it (called with the records already put
+    // back; whatever this changes in the records is put back again afterwards).
     virtual void Undo_Fill() {}
 };
 

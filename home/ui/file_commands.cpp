@@ -1,6 +1,7 @@
 // The File menu's commands and the screen work of reading a model file.
 #include "home/ui/file_commands.h"
 
+#include <QEvent>
 #include <QLineEdit>
 #include <QPointer>
 #include <string>
@@ -39,6 +40,15 @@ namespace {
 frm_Inputnew* Input_Screen() {
     return &Load_Screen<frm_Inputnew>();
 }
+
+// Clears FileLoading when the screen it watches hides.
+class Loading_Ends_On_Hide : public QObject {
+  protected:
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Hide) StatusFlags.FileLoading = kFalse;
+        return QObject::eventFilter(watched, event);
+    }
+};
 
 // The input, dynamics and home screens as a model file is read.
 class ReadScreens : public ModelFileScreens {
@@ -106,6 +116,11 @@ class ReadScreens : public ModelFileScreens {
         frm_Inputnew* input = Input_Screen();
         if (!input) return;
         Center_Form(input);
+        // The read is loading while this screen is up, and over once it hides: its Animate
+        // hides it and opens the animation screen, whose circuit option must then answer
+        // the user again.
+        Loading_Ends_On_Hide end_of_loading;
+        input->installEventFilter(&end_of_loading);
         Show_Modal(input);
         if (auto* home = Find_Screen<frm_HomeScreen>()) home->Activate();
     }

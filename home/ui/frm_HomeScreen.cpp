@@ -231,6 +231,9 @@ void frm_HomeScreen::Form_Activate() {
     }
     mnu_CalcFFT->setEnabled(valid && RunSettings.CalcMode == 3);
     cmd_Balance->setEnabled(RunSettings.CalcMode == 3 && IsTrue(StatusFlags.DynamicsDone));
+    // The Units mark follows the system in force, also when an example or a model file
+    // brought it (they relabel without the menu).
+    for (int i = 1; i <= 5; ++i) mnu_pick[i]->setChecked(i == UnitSettings.UnitSystem);
     Ui().SetMousePointer(kPointerDefault);
 }
 

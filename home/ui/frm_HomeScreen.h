@@ -91,7 +91,7 @@ class frm_HomeScreen : public Legacy_Form {
 
   protected:
     // Each time the screen becomes active: start-up chain over, lists to reload, menus and
-    // Balance from the flags, normal pointer.
+    // Balance from the flags, the Units mark on the system in force, normal pointer.
     void Form_Activate() override;
 
   private:

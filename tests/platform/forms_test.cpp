@@ -9,6 +9,7 @@
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QLabel>
+#include <QLineEdit>
 #include <QPushButton>
 #include <QScreen>
 #include <QTimer>
@@ -238,6 +239,40 @@ TEST(LegacyForm, WithoutControlBoxEscapeAndCloseDoNotHideIt) {
     Press_Key(&normal, Qt::Key_Escape);
     EXPECT_FALSE(normal.isVisible());
     fixed.hide();
+}
+
+TEST(LegacyForm, EnterPressesTheFocusedButtonElseTheDefaultOne) {
+    Counting_Form form("frm_Keys");
+    auto* layout = new QVBoxLayout(&form);
+    auto* box = new QLineEdit;
+    auto* plain = new QPushButton(QStringLiteral("Plain"));  // neither default nor auto-default
+    plain->setAutoDefault(false);
+    auto* other = new QPushButton(QStringLiteral("Other"));
+    other->setAutoDefault(false);
+    auto* main_button = new QPushButton(QStringLiteral("Main"));
+    main_button->setDefault(true);
+    for (QWidget* w : {static_cast<QWidget*>(box), static_cast<QWidget*>(plain),
+                       static_cast<QWidget*>(other), static_cast<QWidget*>(main_button)})
+        layout->addWidget(w);
+    int plain_clicks = 0, other_clicks = 0, main_clicks = 0;
+    QObject::connect(plain, &QPushButton::clicked, [&] { ++plain_clicks; });
+    QObject::connect(other, &QPushButton::clicked, [&] { ++other_clicks; });
+    QObject::connect(main_button, &QPushButton::clicked, [&] { ++main_clicks; });
+    form.show();
+    form.activateWindow();
+    QApplication::processEvents();
+
+    plain->setFocus();
+    Press_Key(plain, Qt::Key_Return);
+    other->setFocus();
+    Press_Key(other, Qt::Key_Enter);
+    EXPECT_EQ(plain_clicks, 1);
+    EXPECT_EQ(other_clicks, 1);
+    box->setFocus();
+    Press_Key(box, Qt::Key_Return);  // no button focused: the default one
+    EXPECT_EQ(main_clicks, 1);
+    EXPECT_EQ(plain_clicks, 1);
+    form.hide();
 }
 
 TEST(CenterForm, PutsTheScreenInTheMiddleOfTheDisplay) {

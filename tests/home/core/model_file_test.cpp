@@ -265,7 +265,6 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{"ReleaseWithBlank", [] { return CurrentWithRelease("6.0 "); }},
                       BadFile{"TitleInOtherCase",
                               [] { return std::string("\"korvamo for windows\"\r\n\"6.0\"\r\n"); }},
-                      BadFile{"Empty", [] { return std::string(); }},
                       BadFile{"OnlyLineEnds", [] { return std::string("\r\n\r\n\r\n"); }},
                       BadFile{"Binary",
                               [] {
@@ -274,11 +273,52 @@ INSTANTIATE_TEST_SUITE_P(
                                       b += static_cast<char>((i * 37 + 11) % 256);
                                   return b;
                               }},
-                      BadFile{"UnclosedQuoteRunsOn",
-                              [] { return "\"" + std::string(3 * SeqFileReader::kMaxField, 'K'); }},
                       BadFile{
                           "ExportFile",
                           [] { return std::string("\"VANDREL for Windows\"\r\n\"6.0\"\r\n"); }}),
+    [](const auto& info) { return std::string(info.param.name); });
+
+// Files whose two identification lines cannot be read: the error is reported under the
+// reader itself and nothing is read.
+struct UnreadableHead {
+    const char* name;
+    std::function<std::string()> bytes;
+    const char* error;
+};
+
+class UnreadableIdentification : public ModelFileTest,
+                                 public ::testing::WithParamInterface<UnreadableHead> {};
+
+TEST_P(UnreadableIdentification, IsARunTimeErrorOfReadfileAndChangesNothing) {
+    std::string before = ModelBytes();
+    std::string path = Out("unreadable.kvx");
+    WriteBytes(path, GetParam().bytes());
+    ScreensSpy spy(ui);
+    EXPECT_EQ(Read(path, &spy), ReadResult::kNotRead);
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(
+        ui.boxes[0].prompt.rfind(std::string(GetParam().error) + "  has occurred in Readfile", 0),
+        0u)
+        << ui.boxes[0].prompt;
+    EXPECT_TRUE(spy.calls.empty());
+    EXPECT_EQ(StatusFlags.FileLoading, kFalse);
+    EXPECT_EQ(ModelBytes(), before);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Cases, UnreadableIdentification,
+    ::testing::Values(
+        UnreadableHead{"Empty", [] { return std::string(); },
+                       "Error  62   (Input past end of file)"},
+        UnreadableHead{"OneLine", [] { return std::string("\"KORVAMO for Windows\"\r\n"); },
+                       "Error  62   (Input past end of file)"},
+        UnreadableHead{"OneLineWithoutItsEnd", [] { return std::string("\"6.0\""); },
+                       "Error  62   (Input past end of file)"},
+        UnreadableHead{"OlderTitleAlone", [] { return std::string("\"KORVAMO\"\r\n"); },
+                       "Error  62   (Input past end of file)"},
+        UnreadableHead{"FirstFieldOver64KiB",
+                       [] { return "\"" + std::string(3 * SeqFileReader::kMaxField, 'K'); },
+                       "Error  14   (Out of string space)"}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(ModelFileTest, ACurrentFileThatEndsEarlyIsReportedAndNotTakenOver) {

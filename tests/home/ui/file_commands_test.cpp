@@ -20,6 +20,7 @@
 #include "foundation/records.h"
 #include "home/ui/frm_HomeScreen.h"
 #include "home/ui/frm_Inputnew.h"
+#include "platform/legacy_form.h"
 #include "tests/home/ui/home_fixture.h"
 #include "tests/support/scratch_dir.h"
 
@@ -173,6 +174,47 @@ TEST_F(FileCommands, OpenReadsTheFileAndShowsItOnTheInputScreen) {
     EXPECT_EQ(LinkageModel.Link3Length, 6);
     EXPECT_TRUE(Home().mnu_New->isEnabled());
     EXPECT_EQ(ui.GetMousePointer(), kPointerDefault);
+}
+
+// The animation screen, as far as the loading flag goes: what it sees as it opens.
+int16_t g_loading_seen_by_animation = kTrue;
+class Animation_Probe : public Legacy_Form {
+  public:
+    Animation_Probe() : Legacy_Form(QStringLiteral("frm_Animate")) {}
+
+  protected:
+    void Form_Activate() override { g_loading_seen_by_animation = StatusFlags.FileLoading; }
+};
+
+TEST_F(FileCommands, TheReadIsLoadingWhileItsInputScreenIsUpAndNoLonger) {
+    Register_Form_Factory("frm_Animate", [] { return new Animation_Probe(); });
+    // What the input screen's activation sees: it runs as the screen is shown.
+    class Show_Probe : public QObject {
+      public:
+        int16_t loading_seen = kFalse;
+
+      protected:
+        bool eventFilter(QObject* watched, QEvent* event) override {
+            if (event->type() == QEvent::Show) loading_seen = StatusFlags.FileLoading;
+            return QObject::eventFilter(watched, event);
+        }
+    } at_show;
+    auto* input = Load_Form_As<frm_Inputnew>("frm_Inputnew");
+    input->installEventFilter(&at_show);
+    int16_t loading_while_up = kFalse;
+    runner.On("frm_Inputnew", [&](QDialog&) {
+        loading_while_up = StatusFlags.FileLoading;
+        input->cmd_Animate->click();  // hides the input screen, opens the animation screen
+    });
+    ui.AnswerFile(Data("old_layout.kvx"));
+    File_Open();
+    input->removeEventFilter(&at_show);
+    Register_Form_Factory("frm_Animate", nullptr);
+    EXPECT_EQ(runner.modal, (std::vector<std::string>{"frm_Inputnew", "frm_Animate"}));
+    EXPECT_EQ(at_show.loading_seen, kTrue);
+    EXPECT_EQ(loading_while_up, kTrue);
+    EXPECT_EQ(g_loading_seen_by_animation, kFalse);
+    EXPECT_EQ(StatusFlags.FileLoading, kFalse);
 }
 
 TEST_F(FileCommands, CancelInTheOpenDialogChangesNothing) {

@@ -5,9 +5,11 @@
 
 #include "animation/core/cognates.h"
 #include "engine/synthesis_data.h"
+#include "home/ui/file_commands.h"
 #include "home/ui/frm_Inputnew.h"
 #include "home/ui/frm_Quit.h"
 #include "tests/home/ui/home_fixture.h"
+#include "tests/support/scratch_dir.h"
 
 namespace korvamo {
 namespace {
@@ -133,6 +135,36 @@ TEST_F(HomeScreen, UnitsMoveTheCheckMarkAndRelabelWithoutConverting) {
     h.mnu_pick[5]->trigger();
     for (int i = 1; i <= 5; ++i) EXPECT_EQ(h.mnu_pick[i]->isChecked(), i == 5) << i;
     EXPECT_EQ(UnitSettings.UnitSystem, 5);
+}
+
+TEST_F(HomeScreen, TheUnitsMarkFollowsTheSystemAnExampleNewOrAModelFileBrings) {
+    frm_HomeScreen& h = Home();
+    Show_Modeless(&h);
+    auto marked = [&h] {
+        int mark = 0;
+        for (int i = 1; i <= 5; ++i)
+            if (h.mnu_pick[i]->isChecked()) mark = mark == 0 ? i : -1;  // -1: several
+        return mark;
+    };
+    h.mnu_Hoekens->trigger();  // SI labels, the input screen shown and closed
+    EXPECT_EQ(UnitSettings.UnitSystem, 3);
+    EXPECT_EQ(marked(), 3);
+
+    ui.Answer(vbNo);  // not saved first
+    ui.Answer(vbOK);  // the reset confirmed
+    h.mnu_New->trigger();
+    EXPECT_EQ(marked(), UnitSettings.UnitSystem);
+
+    // A model file saved in cgs.
+    const std::string dir = korvamo::testing::Scratch_Dir(KORVAMO_TEST_OUTPUT, "home_screen");
+    h.mnu_pick[4]->trigger();
+    ui.AnswerFile(dir + "/cgs.kvx");
+    File_SaveAs();
+    h.mnu_pick[1]->trigger();
+    ui.AnswerFile(dir + "/cgs.kvx");
+    h.mnu_Open->trigger();
+    EXPECT_EQ(UnitSettings.UnitSystem, 4);
+    EXPECT_EQ(marked(), 4);
 }
 
 TEST_F(HomeScreen, QuitAsksAndNoReturnsHome) {

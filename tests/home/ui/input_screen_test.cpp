@@ -459,6 +459,25 @@ TEST_F(InputScreenTest, DoneRaisesTheDesignNumberOnlyAfterALinkBoxWasLeft) {
     EXPECT_FALSE(IsTrue(StatusFlags.Synthesized));
 }
 
+TEST_F(InputScreenTest, EnterPressesTheButtonThatHasTheFocus) {
+    struct {
+        const char* name;
+        bool calculate;  // Calculate first, which hands the focus to Done
+        QPushButton* frm_Inputnew::*focused;
+    } cases[] = {{"AnimateOnOpening", false, &frm_Inputnew::cmd_Animate},
+                 {"DoneAfterCalculate", true, &frm_Inputnew::cmd_Done}};
+    for (const auto& c : cases) {
+        SCOPED_TRACE(c.name);
+        Open();
+        if (c.calculate) Calculate();
+        ASSERT_EQ(input->focusWidget(), input->*c.focused);
+        QKeyEvent enter(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+        QApplication::sendEvent(input->focusWidget(), &enter);
+        EXPECT_TRUE(input->isHidden());  // both close the screen
+    }
+    EXPECT_TRUE(ui.boxes.empty());
+}
+
 TEST_F(InputScreenTest, CancelAfterReadingABoxInvalidatesTheOldTables) {
     Open();
     input->cmd_Cancel->click();  // nothing read since the calculation
