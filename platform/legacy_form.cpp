@@ -3,6 +3,7 @@
 
 #include <QCloseEvent>
 #include <QKeyEvent>
+#include <QLayout>
 #include <QPointer>
 #include <QPushButton>
 #include <QShowEvent>
@@ -43,6 +44,23 @@ void Legacy_Form::Set_No_Control_Box() {
     setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint) &
                    ~(Qt::WindowCloseButtonHint | Qt::WindowMinMaxButtonsHint |
                      Qt::WindowContextHelpButtonHint));
+}
+
+void Legacy_Form::setVisible(bool visible) {
+    // Decided as the screen is first shown, when its layout is complete. The hints are
+    // spelled out: left to the window system, a dialog may still get a maximise button.
+    const bool fixed = (layout() && layout()->sizeConstraint() == QLayout::SetFixedSize) ||
+                       (minimumSize() == maximumSize());
+    if (visible && !isVisible() && fixed) {
+        Qt::WindowFlags flags = windowFlags();
+        if (!flags.testFlag(Qt::CustomizeWindowHint) && !flags.testFlag(Qt::FramelessWindowHint)) {
+            flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowSystemMenuHint;
+            if (closable_) flags |= Qt::WindowCloseButtonHint;
+        }
+        flags &= ~(Qt::WindowMaximizeButtonHint | Qt::WindowFullscreenButtonHint);
+        if (flags != windowFlags()) setWindowFlags(flags);
+    }
+    QDialog::setVisible(visible);
 }
 
 void Legacy_Form::showEvent(QShowEvent* event) {

@@ -9,6 +9,8 @@
 // when the user comes back from another program. Activate() raises it by hand under the same
 // rule, for code that must not wait for the window system (Show_Modal's callers, tests).
 //
+// A screen of fixed size (its layout fixes the size) shows no maximise button.
+//
 // Keys: Enter presses the button that has the focus, whether or not it is a default button;
 // with no button focused it goes to the screen's default button, if it has one.
 #pragma once
@@ -37,6 +39,7 @@ class Legacy_Form : public QDialog {
     // window manager's close, minimise and maximise buttons.
     void Set_No_Control_Box();
 
+    void setVisible(bool visible) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
     void changeEvent(QEvent* event) override;

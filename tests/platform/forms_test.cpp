@@ -275,6 +275,26 @@ TEST(LegacyForm, EnterPressesTheFocusedButtonElseTheDefaultOne) {
     form.hide();
 }
 
+TEST(LegacyForm, AScreenOfFixedSizeHasNoMaximiseButton) {
+    Counting_Form fixed("frm_Fixed_Size"), bare("frm_Fixed_Bare", false), sized("frm_Sized");
+    for (Counting_Form* form : {&fixed, &bare}) {
+        auto* layout = new QVBoxLayout(form);
+        layout->addWidget(new QPushButton(QStringLiteral("Done")));
+        layout->setSizeConstraint(QLayout::SetFixedSize);
+    }
+    for (Counting_Form* form : {&fixed, &bare, &sized}) {
+        form->show();
+        const Qt::WindowFlags flags = form->windowFlags();
+        const bool is_fixed = form != &sized;
+        EXPECT_EQ(flags.testFlag(Qt::CustomizeWindowHint), is_fixed)
+            << form->objectName().toStdString();
+        EXPECT_EQ(flags.testFlag(Qt::WindowMaximizeButtonHint), false);
+        EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), form != &bare);
+        EXPECT_TRUE(form->isVisible());
+        form->hide();
+    }
+}
+
 TEST(CenterForm, PutsTheScreenInTheMiddleOfTheDisplay) {
     Counting_Form form("frm_Centred");
     form.setFixedSize(300, 120);

@@ -1,10 +1,13 @@
 #!/usr/bin/env python3
 """Starts the program on a real X server (run it under xvfb-run) and walks it as a person
 would with key presses: Enter on the title, Enter on the disclaimer, a user name and Enter
-twice on the user screen; Input (the default linkage calculated and drawn) and its Done;
-Save as through the real file dialog, checking the 80-line model file it writes; then Quit
-and Yes on the quit screen. Screenshots of each screen go into the folder given as the
-second argument. Usage: xvfb_startup.py <korvamo binary> <output folder>"""
+twice on the user screen; Input (the default linkage calculated and drawn), a ground link
+of 0 calculated with Enter on the focused Calculate button (an error box, after which the
+screen stays and answers), the link mended and calculated again, and Done; Save as through
+the real file dialog, checking the 80-line model file it writes with the mended link; Open
+of a named pipe, refused with a message instead of hanging; then Quit and Yes on the quit
+screen. Screenshots of each screen go into the folder given as the second argument.
+Usage: xvfb_startup.py <korvamo binary> <output folder>"""
 import ctypes
 import os
 import subprocess
@@ -68,6 +71,9 @@ def main():
         XTST.XTestFakeKeyEvent(display, code, 0, 0)
         X11.XFlush(display)
         time.sleep(0.2)
+
+    def back_tab():
+        chord("Shift_L", "Tab")
 
     def chord(modifier, name):
         code = X11.XKeysymToKeycode(display, X11.XStringToKeysym(modifier.encode()))
@@ -156,6 +162,8 @@ def main():
 
     alive = False
     saved = False
+    mended = False
+    pipe_refused = False
     ended = False
     try:
         title = wait_for_screen(None, 20)
@@ -175,9 +183,34 @@ def main():
         shot("x_home.png")
         alive = program.poll() is None
 
-        # Input: the default linkage calculated and drawn; Done goes back to the home screen.
-        press_until_next_screen(home, lambda: chord("Alt_L", "i"), what="the input screen")
+        # Input: the default linkage calculated and drawn, the focus on Animate.
+        inputs = press_until_next_screen(home, lambda: chord("Alt_L", "i"),
+                                         what="the input screen")
         shot("x_input.png")
+        # Animate, Done, Cancel, then the ground link's box; 0 there, then back past Cancel
+        # (Animate, Step and Done wait for a calculation) to Calculate, and Enter on it.
+        for _ in range(3):
+            key("Tab")
+        key("0")
+        back_tab()
+        back_tab()
+        error_box = press_until_next_screen(inputs, lambda: key("Return"), tries=1,
+                                            what="the error box of the calculation")
+        shot("x_input_error.png")
+        key("Return")  # OK
+        if not wait_for_return_to(inputs, 10):
+            raise RuntimeError("the input screen did not stay after the error")
+        # It answers: Calculate has the focus; on past Done and Cancel to the ground link.
+        for _ in range(3):
+            key("Tab")
+        type_text("5.5")
+        back_tab()
+        back_tab()
+        key("Return")
+        time.sleep(1.5)
+        mended = top_screen() == inputs and error_box != inputs
+        shot("x_input_mended.png")
+        print("after the error the input screen answered and calculated:", mended)
         chord("Alt_L", "d")
         if not wait_for_return_to(home, 10):
             raise RuntimeError("the input screen did not close")
@@ -204,6 +237,25 @@ def main():
             lines = f.read().split(b"\r\n")
         saved = len(lines) == 81 and lines[-1] == b"" and b"KORVAMO for Windows" in lines[0]
         print("Save as wrote an 80-line model file:", saved)
+        ground = lines[10] if len(lines) > 10 else b""
+        mended = mended and ground == b"5.5"
+        print("the model holds the mended ground link:", ground)
+
+        # Open on a named pipe: refused at once with a message; the home screen answers.
+        pipe = os.path.join(out, "x_pipe.kvx")
+        if os.path.exists(pipe):
+            os.remove(pipe)
+        os.mkfifo(pipe)
+        opening = press_until_next_screen(home, lambda: chord("Control_L", "o"),
+                                          what="the open dialog")
+        type_text(pipe)
+        key("Return")
+        refusal = wait_for_screen(opening, 10)
+        if refusal and refusal != home:
+            shot("x_pipe_refused.png")
+            key("Return")
+            pipe_refused = wait_for_return_to(home, 10)
+        print("Open refused the named pipe and came back:", pipe_refused)
 
         # Quit: Alt+Q on the home screen, then Alt+Y on the question ends the program.
         ended = False
@@ -224,7 +276,7 @@ def main():
             program.wait(timeout=10)
     print("program was running at the home screen:", alive)
     print("quit screen's Yes ended the program:", ended)
-    return 0 if alive and saved and ended else 1
+    return 0 if alive and saved and mended and pipe_refused and ended else 1
 
 
 if __name__ == "__main__":
