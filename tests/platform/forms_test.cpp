@@ -293,6 +293,19 @@ TEST(LegacyForm, AScreenOfFixedSizeHasNoMaximiseButton) {
         EXPECT_TRUE(form->isVisible());
         form->hide();
     }
+    // Hinted afresh as it is first shown, a screen shown modally is still modal.
+    Counting_Form modal("frm_Fixed_Modal");
+    auto* layout = new QVBoxLayout(&modal);
+    layout->addWidget(new QPushButton(QStringLiteral("Done")));
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+    bool was_modal = false;
+    QTimer::singleShot(0, &modal, [&] {
+        was_modal = QApplication::activeModalWidget() == &modal;
+        modal.hide();
+    });
+    Show_Modal(&modal);
+    EXPECT_TRUE(was_modal);
+    EXPECT_FALSE(modal.windowFlags().testFlag(Qt::WindowMaximizeButtonHint));
 }
 
 TEST(CenterForm, PutsTheScreenInTheMiddleOfTheDisplay) {
