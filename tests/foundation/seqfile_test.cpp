@@ -232,7 +232,7 @@ INSTANTIATE_TEST_SUITE_P(Filler, EndOfData,
                                                    }(),
                                                    "data"},
                                            EndCase{"TrailingLineEnds", "\r\n\r\n", ""}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 // Reading never waits on something that is not a file, and writing never replaces one.
 TEST(SeqFile, PipesDevicesAndSocketsAreRefusedWithoutWaiting) {

@@ -124,7 +124,7 @@ INSTANTIATE_TEST_SUITE_P(CouplerPointOnTheCouplerLine, ExportFlatTriangle,
                                            FlatCase{"AngleZero", false, 0},
                                            FlatCase{"Angle180", false, 180},
                                            FlatCase{"AngleMinus180", false, -180}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ExportFive, AfterASwitchToCognate2ItKeepsCognate1sCouplerPointAndBP) {
     auto before = Export();

@@ -19,8 +19,8 @@
 #include "engine/synthesis_data.h"
 #include "foundation/records.h"
 #include "foundation/seqfile.h"
+#include "foundation/start_records.h"
 #include "foundation/startup.h"
-#include "foundation/units.h"
 #include "home/core/model_file.h"
 #include "home/core/startup_wiring.h"
 
@@ -101,9 +101,9 @@ struct AllRecords {
 struct Fixture {
     Fixture() {
         Install_Startup_Steps();
+        Start_Records();
         Initialize();
-        UnitSettings.UnitSystem = 1;
-        Set_Units(1, UnitSettings.UnitLabels, static_cast<int16_t>(UnitSettings.UnitCount + 1));
+        Set_Start_Units();
         start = new AllRecords();
         fd = ::memfd_create("model.kvx", 0);
         if (fd < 0) std::abort();

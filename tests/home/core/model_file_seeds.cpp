@@ -7,8 +7,8 @@
 #include "engine/examples.h"
 #include "foundation/records.h"
 #include "foundation/seqfile.h"
+#include "foundation/start_records.h"
 #include "foundation/startup.h"
-#include "foundation/units.h"
 #include "home/core/model_file.h"
 #include "home/core/startup_wiring.h"
 
@@ -33,9 +33,9 @@ int main(int argc, char** argv) {
     int written = 0;
     for (const auto& model : models) {
         for (int16_t mode = 1; mode <= 3; ++mode) {
+            Start_Records();
             Initialize();
-            UnitSettings.UnitSystem = 1;
-            Set_Units(1, UnitSettings.UnitLabels, static_cast<int16_t>(UnitSettings.UnitCount + 1));
+            Set_Start_Units();
             if (model.example) model.example();
             RunSettings.CalcMode = mode;
             FileInfo.LastFilePath =

@@ -319,7 +319,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnreadableHead{"FirstFieldOver64KiB",
                        [] { return "\"" + std::string(3 * SeqFileReader::kMaxField, 'K'); },
                        "Error  14   (Out of string space)"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(ModelFileTest, ACurrentFileThatEndsEarlyIsReportedAndNotTakenOver) {
     MassProperties.ForceMag[4] = 123;

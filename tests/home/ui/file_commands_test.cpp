@@ -20,7 +20,6 @@
 #include "foundation/records.h"
 #include "home/ui/frm_HomeScreen.h"
 #include "home/ui/frm_Inputnew.h"
-#include "platform/legacy_form.h"
 #include "tests/home/ui/home_fixture.h"
 #include "tests/support/scratch_dir.h"
 
@@ -176,18 +175,7 @@ TEST_F(FileCommands, OpenReadsTheFileAndShowsItOnTheInputScreen) {
     EXPECT_EQ(ui.GetMousePointer(), kPointerDefault);
 }
 
-// The animation screen, as far as the loading flag goes: what it sees as it opens.
-int16_t g_loading_seen_by_animation = kTrue;
-class Animation_Probe : public Legacy_Form {
-  public:
-    Animation_Probe() : Legacy_Form(QStringLiteral("frm_Animate")) {}
-
-  protected:
-    void Form_Activate() override { g_loading_seen_by_animation = StatusFlags.FileLoading; }
-};
-
 TEST_F(FileCommands, TheReadIsLoadingWhileItsInputScreenIsUpAndNoLonger) {
-    Register_Form_Factory("frm_Animate", [] { return new Animation_Probe(); });
     // What the input screen's activation sees: it runs as the screen is shown.
     class Show_Probe : public QObject {
       public:
@@ -199,21 +187,23 @@ TEST_F(FileCommands, TheReadIsLoadingWhileItsInputScreenIsUpAndNoLonger) {
             return QObject::eventFilter(watched, event);
         }
     } at_show;
-    auto* input = Load_Form_As<frm_Inputnew>("frm_Inputnew");
+    auto* input = &Load_Screen<frm_Inputnew>();
     input->installEventFilter(&at_show);
-    int16_t loading_while_up = kFalse;
-    runner.On("frm_Inputnew", [&](QDialog&) {
+    int16_t loading_while_up = kFalse, loading_after_animate = kTrue;
+    runner.On<frm_Inputnew>([&](QDialog&) {
         loading_while_up = StatusFlags.FileLoading;
-        input->cmd_Animate->click();  // hides the input screen, opens the animation screen
+        // Animate hides the input screen before the animation screen opens, whose circuit
+        // option must answer the user.
+        input->cmd_Animate->click();
+        loading_after_animate = StatusFlags.FileLoading;
     });
     ui.AnswerFile(Data("old_layout.kvx"));
     File_Open();
     input->removeEventFilter(&at_show);
-    Register_Form_Factory("frm_Animate", nullptr);
-    EXPECT_EQ(runner.modal, (std::vector<std::string>{"frm_Inputnew", "frm_Animate"}));
+    EXPECT_EQ(runner.modal, std::vector<std::string>{"frm_Inputnew"});
     EXPECT_EQ(at_show.loading_seen, kTrue);
     EXPECT_EQ(loading_while_up, kTrue);
-    EXPECT_EQ(g_loading_seen_by_animation, kFalse);
+    EXPECT_EQ(loading_after_animate, kFalse);
     EXPECT_EQ(StatusFlags.FileLoading, kFalse);
 }
 

@@ -578,7 +578,7 @@ INSTANTIATE_TEST_SUITE_P(Errors, InputCalculationError,
                                                          "Error  11   (Division by zero)", true},
                                            CalcErrorCase{"OmegaBeyondSingle", 2, 3, "1e400",
                                                          "Error  6   (Overflow)", false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(InputScreenTest, ANonGrashofLinkageLosesTimeStepsUntilAGrashofOneChoosesAngleSteps) {
     Open();
