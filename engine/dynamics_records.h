@@ -52,6 +52,8 @@ struct TBalanceData {
     Single BalanceMass[5] = {};
     Single BalanceInertia[5] = {};    // mass x radius^2, given to the counterweight run
     Single BalanceMassCG[2][5] = {};  // CG table of the counterweight run, as CGLocation
+
+    bool operator==(const TBalanceData&) const = default;
 };
 extern TBalanceData BalanceData;
 

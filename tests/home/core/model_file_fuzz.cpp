@@ -27,7 +27,9 @@
 namespace korvamo {
 namespace {
 
-// Every shared record, copied as a whole and compared record by record.
+// Every shared record of the libraries the reader is built from (those of other layers,
+// such as the dynamics layer's matrix labels, are out of its reach), copied as a whole and
+// compared record by record.
 struct AllRecords {
     TLinkageModel linkage = LinkageModel;
     TRunSettings run = RunSettings;
@@ -41,6 +43,7 @@ struct AllRecords {
     TStepState step = StepState;
     TMassProperties mass = MassProperties;
     TDynamicsResults dynamics = DynamicsResults;
+    TBalanceData balance = BalanceData;
     TFourierData fourier = FourierData;
     TSynthesisData synthesis = SynthesisData;
     TEngineTexts engine = EngineTexts;
@@ -61,6 +64,7 @@ struct AllRecords {
         StepState = step;
         MassProperties = mass;
         DynamicsResults = dynamics;
+        BalanceData = balance;
         FourierData = fourier;
         SynthesisData = synthesis;
         EngineTexts = engine;
@@ -87,6 +91,7 @@ struct AllRecords {
         check(step == StepState, "StepState");
         check(mass == MassProperties, "MassProperties");
         check(dynamics == DynamicsResults, "DynamicsResults");
+        check(balance == BalanceData, "BalanceData");
         check(fourier == FourierData, "FourierData");
         check(synthesis == SynthesisData, "SynthesisData");
         check(engine == EngineTexts, "EngineTexts");
