@@ -6,6 +6,9 @@
 #include "home/ui/frm_Inputnew.h"
 #include "home/ui/frm_User.h"
 #include "platform/form_registry.h"
+#include "synthesis/ui/frm_Synth2A.h"
+#include "synthesis/ui/frm_Synth2B.h"
+#include "synthesis/ui/frm_Synth3.h"
 
 namespace korvamo {
 
@@ -27,6 +30,9 @@ const std::vector<CaptionRow>& Caption_Table() {
         {Load<frm_Disclaimer>, ""},
         {Load<frm_HomeScreen>, "Home Screen"},
         {Load<frm_Inputnew>, "Input Screen"},
+        {Load<frm_Synth2A>, "Two-Position Synthesis"},
+        {Load<frm_Synth2B>, "Two-Position Synthesis"},
+        {Load<frm_Synth3>, "Three-Position Synthesis"},
         {Load<frm_User>, ""},
     };
     return table;

@@ -22,6 +22,9 @@
 #include "platform/form_registry.h"
 #include "platform/forms.h"
 #include "platform/safe_connect.h"
+#include "synthesis/ui/frm_Synth2A.h"
+#include "synthesis/ui/frm_Synth2B.h"
+#include "synthesis/ui/frm_Synth3.h"
 
 namespace korvamo {
 
@@ -357,6 +360,7 @@ void frm_HomeScreen::mnu_Syntest_Click() {
     Example_Syntest();
     Init_Cognates();
     SynthesisData.PivotsSpecified = kTrue;
+    Open_Screen<frm_Synth3>(true);
 }
 
 void frm_HomeScreen::mnu_Cog_Click(int index) {
@@ -382,20 +386,24 @@ void frm_HomeScreen::mnu_Cayley_Click() {
 
 void frm_HomeScreen::mnu_Twopos1_Click() {
     SynthesisData.SynthMethod = 1;
+    Open_Screen<frm_Synth2A>(true);
 }
 
 void frm_HomeScreen::mnu_Twopos2_Click() {
     SynthesisData.SynthMethod = 1;
+    Open_Screen<frm_Synth2B>(true);
 }
 
 void frm_HomeScreen::mnu_Unspec_Click() {
     SynthesisData.SynthMethod = 2;
     SynthesisData.PivotsSpecified = kFalse;
+    Open_Screen<frm_Synth3>(true);
 }
 
 void frm_HomeScreen::mnu_Spec_Click() {
     SynthesisData.SynthMethod = 3;
     SynthesisData.PivotsSpecified = kTrue;
+    Open_Screen<frm_Synth3>(true);
 }
 void frm_HomeScreen::mnu_CalcFFT_Click() {}
 void frm_HomeScreen::mnu_About_Click() {

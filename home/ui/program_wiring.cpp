@@ -11,7 +11,9 @@
 #include "home/ui/frm_Inputnew.h"
 #include "home/ui/input_procedures.h"
 #include "platform/form_registry.h"
+#include "platform/forms.h"
 #include "platform/qt_ui_services.h"
+#include "synthesis/core/synthesis.h"
 
 namespace korvamo {
 
@@ -53,16 +55,34 @@ class Input_Crank_Box : public InputScreenLink {
     }
 };
 
+// Synthesis hands its linkage to the input screen: Angle Steps is selected the way a click
+// selects it, so the screen's captions and rows follow; Done shows the screen.
+class Synthesis_Handover : public InputScreenHandover {
+  public:
+    void Select_Angle_Steps() override {
+        Load_Screen<frm_Inputnew>().opt_Calctype[3]->setChecked(true);
+    }
+    void Show_Input_Screen() override {
+        frm_Inputnew& input = Load_Screen<frm_Inputnew>();
+        input.Picture1->Cls();
+        input.Pnl_Grashof->setText(QString());
+        Center_Form(&input);
+        Show_Modeless(&input);
+    }
+};
+
 }  // namespace
 
 void Install_Program_Wiring() {
     static Program_Ui ui;
     static Screen_Display display;
     static Input_Crank_Box crank_box;
+    static Synthesis_Handover handover;
     Seam<UiServices>::Install(&ui);
     Install_Startup_Steps();
     Seam<EngineDisplay>::Install(&display);
     Seam<InputScreenLink>::Install(&crank_box);
+    Seam<InputScreenHandover>::Install(&handover);
     Seam<ModelFileScreens>::Install(&Read_Screens());
 }
 

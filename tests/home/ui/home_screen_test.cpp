@@ -257,18 +257,22 @@ TEST_F(HomeScreen, ChebychevExampleCalculatesItsOwnRangeAndShowsTheInputScreen) 
     EXPECT_EQ(CognateData.CognateNo, 1);
 }
 
-TEST_F(HomeScreen, SynthesisItemsSetTheMethod) {
+TEST_F(HomeScreen, SynthesisItemsOpenTheirScreens) {
+    // The three-position screen sets the method of its mode when it activates.
     struct {
         QAction* item;
+        const char* screen;
         int16_t method;
         int16_t specified;
-    } rows[] = {{Home().mnu_Twopos1, 1, kFalse},
-                {Home().mnu_Twopos2, 1, kFalse},
-                {Home().mnu_Unspec, 2, kFalse},
-                {Home().mnu_Spec, 3, kTrue}};
+    } rows[] = {{Home().mnu_Twopos1, "frm_Synth2A", 1, kFalse},
+                {Home().mnu_Twopos2, "frm_Synth2B", 1, kFalse},
+                {Home().mnu_Unspec, "frm_Synth3", 3, kFalse},
+                {Home().mnu_Spec, "frm_Synth3", 4, kTrue}};
     for (const auto& row : rows) {
         SynthesisData.PivotsSpecified = kFalse;
+        runner.modal.clear();
         row.item->trigger();
+        EXPECT_EQ(runner.modal, std::vector<std::string>{row.screen});
         EXPECT_EQ(SynthesisData.SynthMethod, row.method) << row.item->objectName().toStdString();
         EXPECT_EQ(SynthesisData.PivotsSpecified, row.specified);
     }

@@ -14,6 +14,9 @@
 #include "home/ui/frm_Quit.h"
 #include "home/ui/frm_Title.h"
 #include "home/ui/frm_User.h"
+#include "synthesis/ui/frm_Synth2A.h"
+#include "synthesis/ui/frm_Synth2B.h"
+#include "synthesis/ui/frm_Synth3.h"
 #include "tests/home/ui/home_fixture.h"
 
 namespace korvamo {
@@ -114,8 +117,9 @@ TEST_F(StartupChain, CaptionsArePrefixNineBlanksAndNameInTableOrder) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     ASSERT_EQ(Loaded_Forms(), std::vector<std::string>{});
     Set_Captions();
-    EXPECT_EQ(Loaded_Forms(), (std::vector<std::string>{"frm_Disclaimer", "frm_HomeScreen",
-                                                        "frm_Inputnew", "frm_User"}));
+    EXPECT_EQ(Loaded_Forms(),
+              (std::vector<std::string>{"frm_Disclaimer", "frm_HomeScreen", "frm_Inputnew",
+                                        "frm_Synth2A", "frm_Synth2B", "frm_Synth3", "frm_User"}));
     EXPECT_EQ(Home().windowTitle(), QStringLiteral("KORVAMO for Windows         Home Screen"));
     EXPECT_EQ(Load_Screen<frm_Inputnew>().windowTitle(),
               QStringLiteral("KORVAMO for Windows         Input Screen"));
@@ -127,8 +131,9 @@ TEST_F(StartupChain, CaptionsArePrefixNineBlanksAndNameInTableOrder) {
 struct LookCase {
     const char* name;
     QWidget& (*load)();
-    bool borderless;    // no frame at all
-    bool off_task_bar;  // a tool window: no task-bar button of its own
+    bool borderless;         // no frame at all
+    bool off_task_bar;       // a tool window: no task-bar button of its own
+    bool close_box = false;  // the standard window frame with its close button
 };
 
 class ScreenLook : public HomeFixture, public ::testing::WithParamInterface<LookCase> {};
@@ -140,7 +145,7 @@ TEST_P(ScreenLook, BorderAndTaskBarAsTheScreenIsDrawn) {
     const Qt::WindowFlags flags = screen.windowFlags();
     EXPECT_EQ(flags.testFlag(Qt::FramelessWindowHint), c.borderless);
     EXPECT_EQ((flags & Qt::WindowType_Mask) == Qt::Tool, c.off_task_bar);
-    EXPECT_FALSE(flags.testFlag(Qt::WindowCloseButtonHint));
+    EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), c.close_box);
     EXPECT_FALSE(flags.testFlag(Qt::WindowMinMaxButtonsHint));
 }
 
@@ -151,7 +156,10 @@ INSTANTIATE_TEST_SUITE_P(
                       LookCase{"frm_User", Load<frm_User>, false, false},
                       LookCase{"frm_HomeScreen", Load<frm_HomeScreen>, false, false},
                       LookCase{"frm_About", Load<frm_About>, true, true},
-                      LookCase{"frm_Quit", Load<frm_Quit>, true, true}),
+                      LookCase{"frm_Quit", Load<frm_Quit>, true, true},
+                      LookCase{"frm_Synth2A", Load<frm_Synth2A>, false, false},
+                      LookCase{"frm_Synth2B", Load<frm_Synth2B>, false, false, true},
+                      LookCase{"frm_Synth3", Load<frm_Synth3>, false, false, true}),
     [](const auto& info) { return std::string(info.param.name); });
 
 TEST_F(StartupChain, ScreenshotsOfTitleAndHomeScreens) {

@@ -1,0 +1,296 @@
+// The three-position screen: its boxes, the pivot frames of specified-pivot mode, the
+// diagram labels and result fields, the activation by mode, and Calculate.
+#include "synthesis/ui/frm_Synth3.h"
+
+#include <QHBoxLayout>
+#include <iterator>
+
+#include "engine/synthesis_data.h"
+#include "foundation/geometry.h"
+#include "foundation/records.h"
+#include "foundation/rounding.h"
+#include "foundation/screen_utils.h"
+#include "platform/forms.h"
+#include "platform/safe_connect.h"
+#include "synthesis/core/synthesis.h"
+
+namespace korvamo {
+
+namespace {
+
+QString Idx(const char* name, int i) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
+}
+
+// The value of a box: the number its text begins with, 0 when it begins with none.
+Single Value(const QLineEdit* box) {
+    return CSng(Val(box->text().toStdString()));
+}
+
+}  // namespace
+
+frm_Synth3::frm_Synth3(QWidget* parent) : Synthesis_Form(QStringLiteral("frm_Synth3"), 3, parent) {
+    QGridLayout* g = nullptr;
+    auto* left_assumed = Frame("Left Dyad Assumed", g);
+    txt_Beta2 = Input(g, QStringLiteral("txt_Beta2"), "Beta2", false);
+    txt_Beta3 = Input(g, QStringLiteral("txt_Beta3"), "Beta3", false);
+    auto* left_calc = Frame("Calc for Left Dyad", g);
+    lbl_Wmag[1] = Result(g, Idx("lbl_Wmag", 1), "Wmag", true);
+    lbl_Theta[1] = Result(g, Idx("lbl_Theta", 1), "Theta", false);
+    lbl_Zmag[1] = Result(g, Idx("lbl_Zmag", 1), "Zmag", true);
+    lbl_Phi[1] = Result(g, Idx("lbl_Phi", 1), "Phi", false);
+    fra_Pivot[0] = Frame("Coords of Pivot O2", g, Idx("fra_Pivot", 0));
+    txt_O2[0] = Input(g, Idx("txt_O2", 0), "O2x", true);
+    txt_O2[1] = Input(g, Idx("txt_O2", 1), "O2y", true);
+    fra_Pivot[2] = Frame("Coords of Prec. Pt. 1", g, Idx("fra_Pivot", 2));
+    txt_P1[0] = Input(g, Idx("txt_P1", 0), "P1x", true, false);
+    txt_P1[1] = Input(g, Idx("txt_P1", 1), "P1y", true, false);
+    for (QLineEdit* box : txt_P1) box->setText(QStringLiteral("0"));
+
+    auto* common = Frame("Given Data Common to both Dyads", g);
+    txt_P21x = Input(g, QStringLiteral("txt_P21x"), "P21x", true);
+    txt_P21y = Input(g, QStringLiteral("txt_P21y"), "P21y", true);
+    txt_Alpha2 = Input(g, QStringLiteral("txt_Alpha2"), "Alpha2", false);
+    txt_P31x = Input(g, QStringLiteral("txt_P31x"), "P31x", true);
+    txt_P31y = Input(g, QStringLiteral("txt_P31y"), "P31y", true);
+    txt_Alpha3 = Input(g, QStringLiteral("txt_Alpha3"), "Alpha3", false);
+
+    auto* right_assumed = Frame("Right Dyad Assumed", g);
+    txt_Gamma2 = Input(g, QStringLiteral("txt_Gamma2"), "Gamma2", false);
+    txt_Gamma3 = Input(g, QStringLiteral("txt_Gamma3"), "Gamma3", false);
+    auto* right_calc = Frame("Calc for Right Dyad", g);
+    lbl_Umag[1] = Result(g, Idx("lbl_Umag", 1), "U mag", true);
+    lbl_Sigma[1] = Result(g, Idx("lbl_Sigma", 1), "Sigma", false);
+    lbl_Smag[1] = Result(g, Idx("lbl_Smag", 1), "S mag", true);
+    lbl_Xi[1] = Result(g, Idx("lbl_Xi", 1), "Xi", false);
+    fra_Pivot[1] = Frame("Coords of Pivot O4", g, Idx("fra_Pivot", 1));
+    txt_O4[0] = Input(g, Idx("txt_O4", 0), "O4x", true);
+    txt_O4[1] = Input(g, Idx("txt_O4", 1), "O4y", true);
+
+    QGridLayout* d = nullptr;
+    QWidget* diagram = Diagram(d);
+    auto given = [&](int row, int column, const char* name, const char* symbol) {
+        return Diagram_Label(d, row, column, QLatin1String(name), QString::fromUtf8(symbol), true);
+    };
+    auto computed = [&](int row, int column, const QString& name, const char* symbol) {
+        return Diagram_Label(d, row, column, name, QString::fromUtf8(symbol), false);
+    };
+    lbl_P21mag = given(0, 0, "lbl_P21mag", "|P21|");
+    lbl_Delta2 = given(0, 1, "lbl_Delta2", "δ2");
+    lbl_Alpha2 = given(0, 2, "lbl_Alpha2", "α2");
+    lbl_P31mag = given(1, 0, "lbl_P31mag", "|P31|");
+    lbl_Delta3 = given(1, 1, "lbl_Delta3", "δ3");
+    lbl_Alpha3 = given(1, 2, "lbl_Alpha3", "α3");
+    lbl_Beta2 = given(2, 0, "lbl_Beta2", "β2");
+    lbl_Beta3 = given(2, 1, "lbl_Beta3", "β3");
+    lbl_Gamma2 = given(3, 0, "lbl_Gamma2", "γ2");
+    lbl_Gamma3 = given(3, 1, "lbl_Gamma3", "γ3");
+    lbl_Wmag[0] = computed(4, 0, Idx("lbl_Wmag", 0), "|W|");
+    lbl_Theta[0] = computed(4, 1, Idx("lbl_Theta", 0), "θ");
+    lbl_Zmag[0] = computed(4, 2, Idx("lbl_Zmag", 0), "|Z|");
+    lbl_Phi[0] = computed(5, 2, Idx("lbl_Phi", 0), "φ");
+    lbl_Umag[0] = computed(6, 0, Idx("lbl_Umag", 0), "|U|");
+    lbl_Sigma[0] = computed(6, 1, Idx("lbl_Sigma", 0), "σ");
+    lbl_Smag[0] = computed(6, 2, Idx("lbl_Smag", 0), "|S|");
+    lbl_Xi[0] = computed(7, 2, Idx("lbl_Xi", 0), "ξ");
+    auto* ground_row = new QHBoxLayout;
+    ground_row->addWidget(new QLabel(QStringLiteral("Angle of ground link")));
+    lbl_Theta1 = new QLabel;
+    lbl_Theta1->setObjectName(QStringLiteral("lbl_Theta1"));
+    lbl_Theta1->setMinimumWidth(60);
+    Style_Computed(lbl_Theta1);
+    ground_row->addWidget(lbl_Theta1);
+    ground_row->addWidget(Unit(false));
+    ground_row->addStretch();
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(left_assumed);
+    left->addWidget(left_calc);
+    left->addWidget(fra_Pivot[0]);
+    // The frame of P1 takes the place of the header while it is shown.
+    left->addWidget(fra_Pivot[2]);
+    left->addWidget(lbl_Header);
+    left->addStretch();
+    auto* middle = new QVBoxLayout;
+    middle->addWidget(common);
+    middle->addWidget(diagram);
+    middle->addLayout(ground_row);
+    middle->addStretch();
+    auto* right = new QVBoxLayout;
+    right->addWidget(right_assumed);
+    right->addWidget(right_calc);
+    right->addWidget(fra_Pivot[1]);
+    right->addWidget(Button_Column());
+    auto* columns = new QHBoxLayout(this);
+    columns->addLayout(left);
+    columns->addLayout(middle);
+    columns->addLayout(right);
+    columns->setSizeConstraint(QLayout::SetFixedSize);
+
+    // The keyboard goes down the left column, the middle, then the right and its buttons.
+    QWidget* order[] = {txt_Beta2,  txt_Beta3,  txt_O2[0],  txt_O2[1], txt_P1[0], txt_P1[1],
+                        txt_P21x,   txt_P21y,   txt_Alpha2, txt_P31x,  txt_P31y,  txt_Alpha3,
+                        txt_Gamma2, txt_Gamma3, txt_O4[0],  txt_O4[1], cmd_Calc,  cmd_Copy,
+                        cmd_Print,  cmd_Done,   cmd_Cancel};
+    for (std::size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
+}
+
+void frm_Synth3::Show_Pivot_Frames(bool shown) {
+    for (QGroupBox* frame : fra_Pivot) frame->setVisible(shown);
+    lbl_Header->setVisible(!shown);
+}
+
+void frm_Synth3::Form_Activate() {
+    Run_Handler("frm_Synth3.Form_Activate", [this] {
+        auto& S = SynthesisData;
+        cmd_Print->setEnabled(true);
+        cmd_Copy->setEnabled(true);
+        Show_Units();
+        Set_Text(lbl_Theta1, Rounded(S.SynthTheta1, 2));
+        Load_Inputs();
+        Update_Diagram();
+        Show_Header(this);
+        QLineEdit* rotations[] = {txt_Beta2, txt_Beta3, txt_Gamma2, txt_Gamma3};
+        if (IsTrue(S.PivotsSpecified)) {
+            for (QLineEdit* box : rotations) {
+                box->clear();
+                box->setCursor(Qt::ForbiddenCursor);
+                Style_Computed(box);
+            }
+            Show_Pivot_Frames(true);
+            Set_Text(txt_O2[0], Box_Text(S.SynthO2x, 3));
+            Set_Text(txt_O2[1], Box_Text(S.SynthO2y, 3));
+            Set_Text(txt_O4[0], Box_Text(S.SynthO4x, 3));
+            Set_Text(txt_O4[1], Box_Text(S.SynthO4y, 3));
+            Set_Text(txt_P1[0], Box_Text(S.SynthP1x, 3));
+            Set_Text(txt_P1[1], Box_Text(S.SynthP1y, 3));
+            txt_O2[0]->setFocus();  // the rotation boxes are results in this mode
+            S.SynthMethod = 4;
+        } else {
+            txt_Beta2->setFocus();
+            for (QLineEdit* box : rotations) {
+                box->setCursor(Qt::IBeamCursor);
+                Style_Given(box);
+            }
+            Show_Pivot_Frames(false);
+            S.SynthMethod = 3;
+        }
+        Inputs_Changed();
+        StatusFlags.Synthesized = kFalse;
+    });
+}
+
+void frm_Synth3::Load_Inputs() {
+    const auto& S = SynthesisData;
+    Set_Text(txt_P21x, Box_Text(S.SynthP21x, 3));
+    Set_Text(txt_P21y, Box_Text(S.SynthP21y, 3));
+    Set_Text(txt_P31x, Box_Text(S.SynthP31x, 3));
+    Set_Text(txt_P31y, Box_Text(S.SynthP31y, 3));
+    Set_Text(txt_Alpha2, Box_Text(S.SynthAlpha2, 2));
+    Set_Text(txt_Alpha3, Box_Text(S.SynthAlpha3, 2));
+    Set_Text(txt_Beta2, Box_Text(S.SynthBeta2, 2));
+    Set_Text(txt_Beta3, Box_Text(S.SynthBeta3, 2));
+    Set_Text(txt_Gamma2, Box_Text(S.SynthGamma2, 2));
+    Set_Text(txt_Gamma3, Box_Text(S.SynthGamma3, 2));
+    for (auto* pair :
+         {&lbl_Wmag, &lbl_Theta, &lbl_Zmag, &lbl_Phi, &lbl_Umag, &lbl_Sigma, &lbl_Smag, &lbl_Xi})
+        for (QLabel* label : *pair) label->clear();
+}
+
+void frm_Synth3::Update_Diagram() {
+    auto& S = SynthesisData;
+    Cart_to_Polar(S.SynthP21x, S.SynthP21y, S.SynthP21Mag, S.SynthDelta2);
+    Cart_to_Polar(S.SynthP31x, S.SynthP31y, S.SynthP31Mag, S.SynthDelta3);
+    Set_Text(lbl_P21mag, FNRoundStr(S.SynthP21Mag, 2));
+    Set_Text(lbl_Delta2, FNRoundStr(S.SynthDelta2, 2));
+    Set_Text(lbl_P31mag, FNRoundStr(S.SynthP31Mag, 2));
+    Set_Text(lbl_Delta3, FNRoundStr(S.SynthDelta3, 2));
+    Copy_Box_Texts({"Alpha2", "Alpha3", "Beta2", "Beta3", "Gamma2", "Gamma3"});
+    Draw_Diagram();
+}
+
+void frm_Synth3::Show_Results() {
+    const auto& S = SynthesisData;
+    const bool left = DyadState.LeftSolved, right = DyadState.RightSolved;
+    auto show = [](std::array<QLabel*, 2>& pair, bool solved, Single value) {
+        for (QLabel* label : pair) Set_Text(label, solved ? Rounded(value, 3) : "");
+    };
+    show(lbl_Wmag, left, S.SynthWmag);
+    show(lbl_Theta, left, S.SynthTheta);
+    show(lbl_Zmag, left, S.SynthZmag);
+    show(lbl_Phi, left, S.SynthPhi);
+    show(lbl_Umag, right, S.SynthUmag);
+    show(lbl_Sigma, right, S.SynthSigma);
+    show(lbl_Smag, right, S.SynthSmag);
+    show(lbl_Xi, right, S.SynthXi);
+}
+
+void frm_Synth3::cmd_Calc_Click() {
+    auto& S = SynthesisData;
+    const bool specified = IsTrue(S.PivotsSpecified);
+    // Every box is read before any field changes, so a number out of range (reported as a
+    // run-time error) leaves the inputs as they were.
+    const Single p21x = Value(txt_P21x), p21y = Value(txt_P21y);
+    const Single p31x = Value(txt_P31x), p31y = Value(txt_P31y);
+    const Single alpha2 = Value(txt_Alpha2), alpha3 = Value(txt_Alpha3);
+    Single given[6] = {};
+    QLineEdit* const pivot_boxes[6] = {txt_O2[0], txt_O2[1], txt_P1[0],
+                                       txt_P1[1], txt_O4[0], txt_O4[1]};
+    QLineEdit* const rotation_boxes[4] = {txt_Beta2, txt_Beta3, txt_Gamma2, txt_Gamma3};
+    if (specified) {
+        for (int i = 0; i < 6; ++i) given[i] = Value(pivot_boxes[i]);
+    } else {
+        for (int i = 0; i < 4; ++i) given[i] = Value(rotation_boxes[i]);
+    }
+    S.SynthP21x = p21x;
+    S.SynthP21y = p21y;
+    S.SynthP31x = p31x;
+    S.SynthP31y = p31y;
+    S.SynthAlpha2 = alpha2;
+    S.SynthAlpha3 = alpha3;
+    if (specified) {
+        S.SynthO2x = given[0];
+        S.SynthO2y = given[1];
+        S.SynthP1x = given[2];
+        S.SynthP1y = given[3];
+        S.SynthO4x = given[4];
+        S.SynthO4y = given[5];
+    } else {
+        S.SynthBeta2 = given[0];
+        S.SynthBeta3 = given[1];
+        S.SynthGamma2 = given[2];
+        S.SynthGamma3 = given[3];
+    }
+
+    const PivotRotations found = Start_ThreePosition();
+    if (specified) {
+        // The rotations found take the place of what the rotation boxes held.
+        if (found.left) {
+            Set_Text(txt_Beta2, Str(S.SynthBeta2));
+            Set_Text(txt_Beta3, Str(S.SynthBeta3));
+        }
+        if (found.right) {
+            Set_Text(txt_Gamma2, Str(S.SynthGamma2));
+            Set_Text(txt_Gamma3, Str(S.SynthGamma3));
+        }
+        Update_Diagram();
+    }
+    const ThreePosOutcome outcome = Finish_ThreePosition(found);
+    Show_Results();
+    Update_Diagram();
+    if (outcome == ThreePosOutcome::kCancelled) {
+        cmd_Done->setEnabled(false);
+        return;
+    }
+    const bool assembled = outcome == ThreePosOutcome::kAssembled;
+    Set_Text(lbl_Theta1, assembled ? Rounded(S.SynthTheta1, 2) : "");
+    Calculated(assembled);
+}
+
+void frm_Synth3::cmd_Cancel_Click() {
+    StatusFlags.Synthesized = kFalse;
+    hide();
+    Return_Home();
+}
+
+}  // namespace korvamo

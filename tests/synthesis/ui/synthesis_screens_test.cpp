@@ -1,0 +1,318 @@
+// The synthesis screens driven headless: activation loads the last inputs and leaves Done
+// disabled, Calculate shows the solved dyads and enables Done, any edit disables it again,
+// bad text in a box is refused (two positions) or read by its leading number (three
+// positions), a failed solve keeps Done disabled and the linkage unchanged, and the modes of
+// the three-position screen.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QCoreApplication>
+#include <string>
+
+#include "engine/examples.h"
+#include "engine/synthesis_data.h"
+#include "foundation/records.h"
+#include "foundation/start_records.h"
+#include "foundation/units.h"
+#include "platform/form_registry.h"
+#include "platform/forms.h"
+#include "synthesis/core/synthesis.h"
+#include "synthesis/ui/frm_Synth2A.h"
+#include "synthesis/ui/frm_Synth2B.h"
+#include "synthesis/ui/frm_Synth3.h"
+#include "tests/support/scripted_ui.h"
+
+namespace korvamo {
+namespace {
+
+constexpr const char* kResult = " The resulting link lengths";
+
+class SynthesisScreens : public ::testing::Test {
+  protected:
+    void SetUp() override {
+        Start_Records();
+        UnitSettings.UnitSystem = 1;
+        Set_Units(1, UnitSettings.UnitLabels, 19);
+        Example_Grashof();
+        Example_Syntest();
+        RunSettings.CalcMode = 3;
+    }
+    void TearDown() override {
+        Unload_Factory_Forms();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    template <class T>
+    T& Open() {
+        T& screen = Load_Screen<T>();
+        screen.hide();
+        screen.show();
+        QApplication::processEvents();
+        return screen;
+    }
+    static QLabel* Label(QWidget& screen, const char* name) {
+        return screen.findChild<QLabel*>(QLatin1String(name));
+    }
+    static QLineEdit* Box(QWidget& screen, const char* name) {
+        return screen.findChild<QLineEdit*>(QLatin1String(name));
+    }
+    static std::string Text(QLabel* label) { return label->text().toStdString(); }
+    static std::string Text(QLineEdit* box) { return box->text().toStdString(); }
+    int Results_Shown() const {
+        int n = 0;
+        for (const auto& box : ui.boxes) n += box.prompt.rfind(kResult, 0) == 0;
+        return n;
+    }
+
+    testing::ScriptedUi ui;
+    ModalRunner runner;
+};
+
+TEST_F(SynthesisScreens, TwoPositionActivationLoadsTheLastInputs) {
+    StatusFlags.Synthesized = kTrue;
+    auto& s = Open<frm_Synth2A>();
+    EXPECT_EQ(Text(s.txt_Beta2), "45.00");
+    EXPECT_EQ(Text(s.txt_Theta), "30.00");
+    EXPECT_EQ(Text(s.txt_Sigma), "100.77");
+    EXPECT_EQ(Text(s.txt_Alpha2), "-8.69");
+    EXPECT_EQ(Text(s.lbl_Theta), "30.00");  // the diagram shows the box
+    EXPECT_EQ(Text(s.lbl_P21mag), "0.99");
+    EXPECT_EQ(Text(s.lbl_Delta), "125.61");
+    EXPECT_TRUE(Text(s.lbl_Wmag[0]).empty());
+    EXPECT_FALSE(s.cmd_Done->isEnabled());
+    EXPECT_FALSE(s.cmd_Copy->isEnabled());
+    EXPECT_FALSE(IsTrue(StatusFlags.Synthesized));
+    // The length units show the unit label.
+    bool inches = false;
+    for (QLabel* l : s.findChildren<QLabel*>()) inches = inches || l->text() == "in";
+    EXPECT_TRUE(inches);
+}
+
+TEST_F(SynthesisScreens, CalculateShowsTheDyadsAndEnablesDoneUntilAnEdit) {
+    auto& s = Open<frm_Synth2A>();
+    s.cmd_Calc->click();
+    EXPECT_EQ(Results_Shown(), 1);
+    // The boxes hold the test data to 2 decimals, so the crank comes out near 2.
+    EXPECT_NEAR(std::stod(Text(s.lbl_Wmag[0])), 2, 0.02);
+    EXPECT_EQ(Text(s.lbl_Wmag[0]), Text(s.lbl_Wmag[1]));
+    EXPECT_FALSE(Text(s.lbl_Smag[1]).empty());
+    EXPECT_EQ(Text(s.lbl_Theta1[0]), Text(s.lbl_Theta1[1]));
+    EXPECT_FALSE(Text(s.lbl_Theta1[0]).empty());
+    EXPECT_TRUE(s.cmd_Done->isEnabled());
+    EXPECT_TRUE(s.cmd_Copy->isEnabled());
+    EXPECT_TRUE(IsTrue(StatusFlags.Synthesized));
+    EXPECT_NEAR(LinkageModel.Link2Length, 2, 0.02);
+
+    s.txt_Xi->setText("195");
+    EXPECT_FALSE(s.cmd_Done->isEnabled());
+    EXPECT_FALSE(Dyads_Solved());
+    s.cmd_Calc->click();
+    EXPECT_TRUE(s.cmd_Done->isEnabled());
+
+    // Done hands over and hides the screen; Cancel keeps the linkage and Synthesized.
+    s.cmd_Cancel->click();
+    EXPECT_FALSE(s.isVisible());
+    EXPECT_TRUE(IsTrue(StatusFlags.Synthesized));
+}
+
+TEST_F(SynthesisScreens, VectorScreenReturnsTheCrankOfTheAngleScreen) {
+    auto& a = Open<frm_Synth2A>();
+    a.cmd_Calc->click();
+    const Single wmag = SynthesisData.SynthWmag;
+    a.hide();
+    auto& b = Open<frm_Synth2B>();
+    EXPECT_TRUE(Text(b.txt_Wmag).empty());
+    b.cmd_Calc->click();
+    EXPECT_NEAR(std::stod(Text(b.txt_Wmag)), wmag, 0.01);
+    EXPECT_NEAR(std::stod(Text(b.txt_Theta)), 30, 0.02);
+    EXPECT_EQ(Text(b.lbl_Wmag), Text(b.txt_Wmag));
+    EXPECT_EQ(Text(b.lbl_Zmag), Text(b.txt_Zmag));
+    EXPECT_EQ(Text(b.lbl_Theta), Text(b.txt_Theta));
+    EXPECT_TRUE(b.cmd_Done->isEnabled());
+    EXPECT_EQ(Results_Shown(), 2);
+}
+
+struct BadBox {
+    const char* name;
+    const char* screen;
+    const char* box;
+    const char* text;
+    const char* message;
+};
+
+class TwoPositionBadInput : public SynthesisScreens,
+                            public ::testing::WithParamInterface<BadBox> {};
+
+TEST_P(TwoPositionBadInput, IsRefusedAndNothingIsComputed) {
+    const BadBox& c = GetParam();
+    QWidget& s = std::string(c.screen) == "frm_Synth2A"
+                     ? static_cast<QWidget&>(Open<frm_Synth2A>())
+                     : static_cast<QWidget&>(Open<frm_Synth2B>());
+    const TSynthesisData before = SynthesisData;
+    const Single crank = LinkageModel.Link2Length;
+    Box(s, c.box)->setText(QString::fromUtf8(c.text));
+    s.findChild<QPushButton*>("cmd_Calc")->click();
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].prompt, c.message);
+    EXPECT_EQ(ui.boxes[0].style, vbOKOnly + vbExclamation);
+    EXPECT_EQ(SynthesisData.SynthP21x, before.SynthP21x);
+    EXPECT_EQ(SynthesisData.SynthWmag, before.SynthWmag);
+    EXPECT_EQ(LinkageModel.Link2Length, crank);
+    EXPECT_FALSE(s.findChild<QPushButton*>("cmd_Done")->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, TwoPositionBadInput,
+    ::testing::Values(BadBox{"EmptyP21x", "frm_Synth2A", "txt_P21x", "",
+                             "The box P21x holds no number - Please enter a number."},
+                      BadBox{"LettersBeta2", "frm_Synth2A", "txt_Beta2", "abc",
+                             "The box Beta2 holds no number - Please enter a number."},
+                      BadBox{"TrailingLettersXi", "frm_Synth2A", "txt_Xi", "12abc",
+                             "The box Xi holds no number - Please enter a number."},
+                      BadBox{"HugeAlpha2", "frm_Synth2A", "txt_Alpha2", "1e400",
+                             "The number in the box Alpha2 is too large - Please check your data."},
+                      BadBox{"EmptyZmag", "frm_Synth2B", "txt_Zmag", "",
+                             "The box Zmag holds no number - Please enter a number."},
+                      BadBox{"HugeSmag", "frm_Synth2B", "txt_Smag", "1e39",
+                             "The number in the box Smag is too large - Please check your data."},
+                      BadBox{"TrailingLettersGamma2", "frm_Synth2B", "txt_Gamma2", "3x",
+                             "The box Gamma2 holds no number - Please enter a number."}),
+    [](const ::testing::TestParamInfo<BadBox>& row) { return std::string(row.param.name); });
+
+TEST_F(SynthesisScreens, ZeroRotationKeepsDoneDisabledAndTheLinkage) {
+    auto& s = Open<frm_Synth2A>();
+    s.cmd_Calc->click();  // a linkage from these positions
+    const Single crank = LinkageModel.Link2Length, rocker = LinkageModel.Link4Length;
+    ui.boxes.clear();
+    s.txt_Beta2->setText("0");
+    s.txt_Gamma2->setText("5");
+    s.cmd_Calc->click();
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].prompt, " Attempting to divide by zero in TwoPosition, Method 1");
+    EXPECT_FALSE(s.cmd_Done->isEnabled());
+    EXPECT_TRUE(Text(s.lbl_Wmag[0]).empty());   // not solved for these inputs
+    EXPECT_FALSE(Text(s.lbl_Umag[0]).empty());  // solved
+    EXPECT_TRUE(Text(s.lbl_Theta1[0]).empty());
+    EXPECT_EQ(LinkageModel.Link2Length, crank);
+    EXPECT_EQ(LinkageModel.Link4Length, rocker);
+    s.cmd_Done_Click();  // even called directly, Done hands nothing over
+    EXPECT_TRUE(s.isVisible());
+}
+
+TEST_F(SynthesisScreens, OverflowInASolveHandsNothingOver) {
+    auto& s = Open<frm_Synth2A>();
+    const Single crank = LinkageModel.Link2Length;
+    s.txt_P21x->setText("3e38");
+    s.cmd_Calc->click();
+    ASSERT_FALSE(ui.boxes.empty());
+    EXPECT_NE(ui.boxes[0].prompt.find("Overflow"), std::string::npos) << ui.boxes[0].prompt;
+    EXPECT_EQ(Results_Shown(), 0);
+    EXPECT_FALSE(s.cmd_Done->isEnabled());
+    EXPECT_EQ(LinkageModel.Link2Length, crank);
+}
+
+TEST_F(SynthesisScreens, ThreePositionsWithSpecifiedPivots) {
+    SynthesisData.PivotsSpecified = kTrue;
+    auto& s = Open<frm_Synth3>();
+    EXPECT_EQ(SynthesisData.SynthMethod, 4);
+    EXPECT_TRUE(s.fra_Pivot[0]->isVisible());
+    EXPECT_TRUE(s.fra_Pivot[2]->isVisible());
+    EXPECT_FALSE(s.lbl_Header->isVisible());  // covered by the frame of P1
+    EXPECT_TRUE(Text(s.txt_Beta2).empty());
+    EXPECT_EQ(Text(s.txt_O2[0]), "-2.264");
+    EXPECT_EQ(Text(s.txt_P31x), "-1.928");
+    EXPECT_EQ(s.txt_Gamma3->cursor().shape(), Qt::ForbiddenCursor);
+    EXPECT_FALSE(s.cmd_Done->isEnabled());
+
+    s.cmd_Calc->click();
+    EXPECT_EQ(Results_Shown(), 1);
+    EXPECT_NEAR(std::stod(Text(s.txt_Beta2)), 45, 0.1);
+    EXPECT_EQ(Text(s.txt_Beta2), Str(SynthesisData.SynthBeta2));  // the full single text
+    EXPECT_NEAR(std::stod(Text(s.txt_Beta3)), 90, 0.1);
+    EXPECT_EQ(Text(s.lbl_Beta2), Text(s.txt_Beta2));
+    EXPECT_NEAR(std::stod(Text(s.lbl_Wmag[0])), 2, 0.01);
+    EXPECT_NEAR(std::stod(Text(s.lbl_Theta1)), 0, 0.01);
+    EXPECT_TRUE(s.cmd_Done->isEnabled());
+
+    // Moving P1 alone does not disable Done; moving a pivot does.
+    s.txt_P1[0]->setText("1");
+    EXPECT_TRUE(s.cmd_Done->isEnabled());
+    s.txt_O4[1]->setText("-5");
+    EXPECT_FALSE(s.cmd_Done->isEnabled());
+
+    // Cancel clears Synthesized.
+    s.cmd_Cancel->click();
+    EXPECT_FALSE(IsTrue(StatusFlags.Synthesized));
+    EXPECT_FALSE(s.isVisible());
+}
+
+TEST_F(SynthesisScreens, ThreePositionsFreeModeAndTheSingularQuestion) {
+    SynthesisData.PivotsSpecified = kFalse;
+    auto& s = Open<frm_Synth3>();
+    EXPECT_EQ(SynthesisData.SynthMethod, 3);
+    EXPECT_FALSE(s.fra_Pivot[1]->isVisible());
+    EXPECT_TRUE(s.lbl_Header->isVisible());
+    EXPECT_EQ(Text(s.txt_Beta2), "45.00");
+    s.cmd_Calc->click();
+    ASSERT_TRUE(s.cmd_Done->isEnabled());
+    const Single crank = LinkageModel.Link2Length;
+
+    s.txt_Beta2->setText("0");
+    s.txt_Beta3->setText("");  // reads 0
+    ui.boxes.clear();
+    ui.Answer(vbOK);
+    ui.Answer(vbCancel);
+    s.cmd_Calc->click();
+    ASSERT_EQ(ui.boxes.size(), 2u);
+    EXPECT_EQ(ui.boxes[1].style, vbRetryCancel + vbExclamation + vbDefaultButton2);
+    EXPECT_FALSE(s.cmd_Done->isEnabled());
+    EXPECT_TRUE(Text(s.lbl_Wmag[0]).empty());
+    EXPECT_TRUE(Text(s.lbl_Umag[0]).empty());  // nothing further solved or shown
+    EXPECT_EQ(LinkageModel.Link2Length, crank);
+    EXPECT_EQ(SynthesisData.SynthBeta3, 0);
+
+    // Retry goes on with the other dyad, but hands nothing over.
+    ui.boxes.clear();
+    ui.Answer(vbOK);
+    ui.Answer(vbRetry);
+    s.cmd_Calc->click();
+    EXPECT_EQ(Results_Shown(), 0);
+    EXPECT_FALSE(Text(s.lbl_Umag[0]).empty());
+    EXPECT_FALSE(s.cmd_Done->isEnabled());
+    EXPECT_EQ(LinkageModel.Link2Length, crank);
+
+    // Good data again: to the end.
+    s.txt_Beta2->setText("45abc");  // reads 45
+    s.txt_Beta3->setText("90");
+    ui.boxes.clear();
+    s.cmd_Calc->click();
+    EXPECT_EQ(SynthesisData.SynthBeta2, 45);
+    EXPECT_EQ(Results_Shown(), 1);
+    EXPECT_TRUE(s.cmd_Done->isEnabled());
+}
+
+TEST_F(SynthesisScreens, ThreePositionNumberBeyondRangeIsAnErrorAndChangesNothing) {
+    SynthesisData.PivotsSpecified = kFalse;
+    auto& s = Open<frm_Synth3>();
+    const TSynthesisData before = SynthesisData;
+    s.txt_P21x->setText("0.5");
+    s.txt_Gamma3->setText("1e400");
+    s.cmd_Calc->click();
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_NE(ui.boxes[0].prompt.find("frm_Synth3.Calculate"), std::string::npos)
+        << ui.boxes[0].prompt;
+    EXPECT_EQ(SynthesisData.SynthP21x, before.SynthP21x);
+    EXPECT_FALSE(s.cmd_Done->isEnabled());
+    EXPECT_EQ(Results_Shown(), 0);
+}
+
+TEST_F(SynthesisScreens, CopyNamesTheKeys) {
+    auto& s = Open<frm_Synth3>();
+    s.cmd_Copy_Click();
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].prompt,
+              "Use the Alt-PrintScrn key combo to copy the screen to the clipboard");
+    EXPECT_EQ(ui.boxes[0].style, vbOKOnly + vbInformation);
+}
+
+}  // namespace
+}  // namespace korvamo
