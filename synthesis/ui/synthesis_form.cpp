@@ -223,10 +223,6 @@ void Synthesis_Form::Set_Text(QLineEdit* box, const std::string& text) {
     if (box) box->setText(QString::fromStdString(text));
 }
 
-std::string Synthesis_Form::Text(const QLineEdit* box) {
-    return box ? box->text().toStdString() : std::string();
-}
-
 void Synthesis_Form::Copy_Box_Texts(const std::vector<const char*>& names) {
     for (const char* name : names) {
         const QString n = QString::fromLatin1(name);

@@ -78,7 +78,6 @@ class Synthesis_Form : public Legacy_Form {
     QLineEdit* Box(const QString& name) const;
     static void Set_Text(QLabel* label, const std::string& text);
     static void Set_Text(QLineEdit* box, const std::string& text);
-    static std::string Text(const QLineEdit* box);
     // The labels of the list take the texts of the boxes of the same names.
     void Copy_Box_Texts(const std::vector<const char*>& names);
 
