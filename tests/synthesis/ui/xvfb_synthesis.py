@@ -1,9 +1,9 @@
 #!/usr/bin/env python3
 """Starts the program on a real X server (run it under xvfb-run) and walks the synthesis
 screens as a person would with key presses, from the home screen's Synthesis and Examples
-menus: on each screen a box that gives an error message first, then Calculate on the test
-data with its result message, Done, and the input screen calculating the synthesized
-linkage. Screenshots of each step go into the folder given as the second argument.
+menus, each menu item once: on each screen a box that gives an error message first, then
+Calculate on the test data with its result message, Done, and the input screen calculating
+the synthesized linkage. Screenshots of each step go into the folder given as the second argument.
 Usage: xvfb_synthesis.py <korvamo binary> <output folder>"""
 import ctypes
 import os
@@ -302,6 +302,11 @@ def main():
         box_then_back(synth, "x_synth3_pivots_result.png", calculate)
         box_then_back(synth, "x_synth3_pivots_copy.png", lambda: alt("p"))
         hand_over(synth, "synth3_pivots")
+
+        # The menu's own item for specified pivots: the pivots of the last synthesis again.
+        synth = open_from_menu(home, ["Alt+s", "h", "s"], "frm_Synth3")
+        box_then_back(synth, "x_synth3_spec_result.png", calculate)
+        hand_over(synth, "synth3_spec")
     except RuntimeError as problem:
         print("synthesis walk stopped:", problem)
     finally:
@@ -309,7 +314,7 @@ def main():
             program.terminate()
             program.wait(timeout=10)
     print("screens walked:", steps)
-    return 0 if len(steps) == 4 else 1
+    return 0 if len(steps) == 5 else 1
 
 
 if __name__ == "__main__":
