@@ -2,7 +2,6 @@
 #include "animation/core/linkage_drawing.h"
 
 #include <algorithm>
-#include <atomic>
 #include <cmath>
 #include <limits>
 
@@ -297,35 +296,41 @@ void PlotCentrodeCircles(int16_t position, LinkageScreen& screen) {
     });
 }
 
-void Drawone(int16_t position, LinkageScreen& screen, int16_t& failed) {
+namespace {
+// One pass of a frame: pass 0 in the link colour, pass 1 in the erase colour (the link
+// colour again when tracing, so nothing is erased). False when the coupler point of the
+// position is at the origin (nothing drawn).
+bool Frame_Pass(int pass, int16_t position, LinkageScreen& screen) {
+    S().PassColor = pass == 0 ? S().LinkColor : S().LinkColor + S().ColorPassStep;
+    S().DrawColor = S().TraceFlag != "N" ? S().TraceColor : S().PassColor;
+    if (Coupler_At_Origin(position)) return false;
+    Drawsub(position, screen);
+    return true;
+}
+}  // namespace
+
+void Drawone_Show(int16_t position, LinkageScreen& screen, int16_t& failed) {
+    failed = kFalse;
     Trap("Drawone", [&] {
         Check_Position(position);
-        failed = kFalse;
-        // Two passes: the link colour, then the erase colour (in trace mode the link colour
-        // again, so nothing is erased).
-        for (int pass = 0; pass < 2; ++pass) {
-            S().PassColor = pass == 0 ? S().LinkColor : S().LinkColor + S().ColorPassStep;
-            S().DrawColor = S().TraceFlag != "N" ? S().TraceColor : S().PassColor;
-            if (Coupler_At_Origin(position)) {
-                failed = kTrue;
-                return;
-            }
-            Drawsub(position, screen);
-            if (pass == 0) {
-                // The hold is a count of empty iterations, not a time.
-                const double count = std::min<double>(S().DelayCount, 2147483647.0);
-                int32_t counter = 1;
-                for (; counter <= count; ++counter) {
-                    std::atomic_signal_fence(std::memory_order_seq_cst);
-                    if (counter == 2147483647) break;
-                }
-                S().DelayCounter = counter;
-            }
-        }
+        failed = Frame_Pass(0, position, screen) ? kFalse : kTrue;
+    });
+}
+
+void Drawone_Erase(int16_t position, LinkageScreen& screen) {
+    Trap("Drawone", [&] {
+        Check_Position(position);
+        if (!Frame_Pass(1, position, screen)) return;
+        // The erasing pass also wipes what lay under the links.
         if (S().CouplerPathFlag == "Y") DrawCouplerCurve();
         if (S().CentrodeFlag == "Y") PlotCentrodeCircles(position, screen);
         Drawpivots(screen);
     });
+}
+
+void Drawone(int16_t position, LinkageScreen& screen, int16_t& failed) {
+    Drawone_Show(position, screen, failed);
+    if (failed == kFalse) Drawone_Erase(position, screen);
 }
 
 void Step(LinkageScreen& screen, int16_t position) {

@@ -45,8 +45,9 @@ class AnimationScreenLink {
     virtual PictureBox* Picture() { return nullptr; }
     // Show_Header on it.
     virtual void ShowHeader() {}
-    // Shows lbl_StepLabel, lbl_StepUnit and lbl_StepNumber.
+    // Shows lbl_StepLabel, lbl_StepUnit and lbl_StepNumber; hides them during a run.
     virtual void ShowStepLabels() {}
+    virtual void HideStepLabels() {}
     // Captions of lbl_StepLabel and lbl_StepUnit ("Time" and "sec", "Theta2" and "deg").
     virtual void SetStepCaptions(const std::string& /*label*/, const std::string& /*unit*/) {}
     virtual void SetStepNumber(const std::string& /*text*/) {}
@@ -77,9 +78,15 @@ void Animate_Setup(LinkageScreen& screen);
 void Check_Parameters();
 // ScaleMin and ScaleMax from the calculated positions 0 to StepCount.
 void Autoscale();
-// One animation frame: drawn in the link colour, held, drawn again in the erase colour;
+// One animation frame: drawn in the link colour, drawn again in the erase colour;
 // failed is -1 (and nothing is drawn) when the coupler point of the position is (0, 0).
+// A run holds each frame between its two halves on its timer (see AnimationRun).
 void Drawone(int16_t position, LinkageScreen& screen, int16_t& failed);
+// The first half: the frame in the link colour (failed as above).
+void Drawone_Show(int16_t position, LinkageScreen& screen, int16_t& failed);
+// The second half: the frame again in the erase colour (the link colour when tracing), then
+// the coupler path, the centrode marks of the position and the ground pivots.
+void Drawone_Erase(int16_t position, LinkageScreen& screen);
 // Links, joints, coupler point and the overlays of one position in the current colours.
 void Drawsub(int16_t position, LinkageScreen& screen);
 void Drawpivots(LinkageScreen& screen);

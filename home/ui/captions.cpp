@@ -1,6 +1,8 @@
 // The caption table and Set_Captions.
 #include "home/ui/captions.h"
 
+#include "animation/ui/frm_Animate.h"
+#include "animation/ui/frm_Cayley.h"
 #include "home/ui/frm_Disclaimer.h"
 #include "home/ui/frm_HomeScreen.h"
 #include "home/ui/frm_Inputnew.h"
@@ -27,6 +29,8 @@ std::string Caption_Prefix() {
 
 const std::vector<CaptionRow>& Caption_Table() {
     static const std::vector<CaptionRow> table = {
+        {Load<frm_Animate>, "Animation Screen"},
+        {Load<frm_Cayley>, "Linkage Cognates"},
         {Load<frm_Disclaimer>, ""},
         {Load<frm_HomeScreen>, "Home Screen"},
         {Load<frm_Inputnew>, "Input Screen"},

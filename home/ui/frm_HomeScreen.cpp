@@ -5,6 +5,8 @@
 #include <QVBoxLayout>
 
 #include "animation/core/cognates.h"
+#include "animation/ui/frm_Animate.h"
+#include "animation/ui/frm_Cayley.h"
 #include "engine/calc_modes.h"
 #include "engine/examples.h"
 #include "engine/synthesis_data.h"
@@ -268,6 +270,7 @@ void frm_HomeScreen::cmd_Input_Click() {
 void frm_HomeScreen::cmd_Animate_Click() {
     Leave_Home();
     AnimationState.StepPos = 0;
+    Open_Screen<frm_Animate>(true);
 }
 
 void frm_HomeScreen::cmd_Plot_Click() {
@@ -370,10 +373,14 @@ void frm_HomeScreen::mnu_Cog_Click(int index) {
         Parallelogram_Notice();
         return;
     }
-    cognate_mark_ = index;
-    for (int i = 1; i <= 3; ++i) mnu_Cog[i]->setChecked(i == index);
+    Mark_Cognate(index);
     Switch_Cognate(static_cast<int16_t>(index));
     korvamo::Enable_Commands();
+}
+
+void frm_HomeScreen::Mark_Cognate(int k) {
+    cognate_mark_ = k;
+    for (int i = 1; i <= 3; ++i) mnu_Cog[i]->setChecked(i == k);
 }
 
 void frm_HomeScreen::mnu_Cayley_Click() {
@@ -382,6 +389,7 @@ void frm_HomeScreen::mnu_Cayley_Click() {
         Parallelogram_Notice();
         return;
     }
+    Open_Screen<frm_Cayley>(true);
 }
 
 void frm_HomeScreen::mnu_Twopos1_Click() {

@@ -57,6 +57,8 @@ class frm_HomeScreen : public Legacy_Form {
     // The result buttons from the flags (see Enable_Commands).
     void Enable_Commands();
     void Parallelogram_Notice();
+    // Item k (1 to 3) of the Cognates menu carries the check mark, the others none.
+    void Mark_Cognate(int k);
 
     // Handlers, one per button and item.
     void cmd_Input_Click();

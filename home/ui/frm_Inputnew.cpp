@@ -12,6 +12,7 @@
 #include <cmath>
 
 #include "animation/core/cognates.h"
+#include "animation/ui/frm_Animate.h"
 #include "engine/calc_modes.h"
 #include "engine/grashof.h"
 #include "engine/kinematics.h"
@@ -552,6 +553,9 @@ void frm_Inputnew::cmd_Animate_Click() {
     const bool ok = Trap("frm_Input.Animate", [this] {
         hide();
         AnimationState.StepPos = 0;
+        frm_Animate& animation = Load_Screen<frm_Animate>();
+        Center_Form(&animation);
+        Show_Modal(&animation);
     });
     if (!ok) hide();
 }

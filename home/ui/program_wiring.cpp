@@ -2,6 +2,9 @@
 #include "home/ui/program_wiring.h"
 
 #include "animation/core/linkage_drawing.h"
+#include "animation/ui/animation_home_link.h"
+#include "animation/ui/frm_Animate.h"
+#include "animation/ui/frm_Cayley.h"
 #include "engine/display_hook.h"
 #include "foundation/seam.h"
 #include "home/core/model_file.h"
@@ -25,11 +28,20 @@ class Program_Ui : public QtUiServices {
     QDialog* Home_Screen() override { return &Load_Screen<frm_HomeScreen>(); }
 };
 
-// The engine's writes into the input screen: its Grashof panel, toggle label and Time
-// Steps option, and the examples' box fillings. The input screen is loaded by the first of
-// them (the default example writes its boxes during Initialize).
+// The engine's writes into the screens: the input screen's Grashof panel, toggle label and
+// Time Steps option, and the examples' box fillings (the input screen is loaded by the first
+// of them: the default example writes its boxes during Initialize); the Grashof captions of
+// the cognate and animation screens while they are loaded.
 class Screen_Display : public EngineDisplay {
   public:
+    void Set_Cayley_Grashof(const std::string& text) override {
+        if (auto* cayley = Find_Screen<frm_Cayley>())
+            cayley->Pnl_Grashof->setText(QString::fromStdString(text));
+    }
+    void Set_Animate_Grashof(const std::string& text) override {
+        if (auto* animate = Find_Screen<frm_Animate>())
+            animate->lbl_Grashof->setText(QString::fromStdString(text));
+    }
     void Set_Input_Grashof(const std::string& text) override {
         Load_Screen<frm_Inputnew>().Pnl_Grashof->setText(QString::fromStdString(text));
     }
@@ -71,6 +83,74 @@ class Synthesis_Handover : public InputScreenHandover {
     }
 };
 
+// What the drawing reads from and writes to the animation screen, while it is loaded; until
+// then the start values of its controls stand in.
+class Animation_Screen_Hooks : public AnimationScreenLink {
+  public:
+    std::string DelayText() const override {
+        if (auto* a = Find_Screen<frm_Animate>()) return a->cmb_wait->currentText().toStdString();
+        return AnimationScreenLink::DelayText();
+    }
+    std::string CyclesText() const override {
+        if (auto* a = Find_Screen<frm_Animate>()) return a->txt_Cycles->text().toStdString();
+        return AnimationScreenLink::CyclesText();
+    }
+    bool LinksChecked() const override {
+        auto* a = Find_Screen<frm_Animate>();
+        return a ? a->chk_Showlinks->isChecked() : AnimationScreenLink::LinksChecked();
+    }
+    bool CouplerChecked() const override {
+        auto* a = Find_Screen<frm_Animate>();
+        return a ? a->chk_Coupler->isChecked() : AnimationScreenLink::CouplerChecked();
+    }
+    bool CentrodesChecked() const override {
+        auto* a = Find_Screen<frm_Animate>();
+        return a ? a->chk_Centrodes->isChecked() : AnimationScreenLink::CentrodesChecked();
+    }
+    bool TraceChecked() const override {
+        auto* a = Find_Screen<frm_Animate>();
+        return a ? a->chk_Trace->isChecked() : AnimationScreenLink::TraceChecked();
+    }
+    PictureBox* Picture() override {
+        auto* a = Find_Screen<frm_Animate>();
+        return a ? a->Picture1 : nullptr;
+    }
+    void ShowHeader() override { Show_Header(Find_Screen<frm_Animate>()); }
+    void ShowStepLabels() override {
+        if (auto* a = Find_Screen<frm_Animate>()) a->Show_Step_Labels(true);
+    }
+    void HideStepLabels() override {
+        if (auto* a = Find_Screen<frm_Animate>()) a->Show_Step_Labels(false);
+    }
+    void SetStepCaptions(const std::string& label, const std::string& unit) override {
+        if (auto* a = Find_Screen<frm_Animate>()) {
+            a->lbl_StepLabel->setText(QString::fromStdString(label));
+            a->lbl_StepUnit->setText(QString::fromStdString(unit));
+        }
+    }
+    void SetStepNumber(const std::string& text) override {
+        if (auto* a = Find_Screen<frm_Animate>())
+            a->lbl_StepNumber->setText(QString::fromStdString(text));
+    }
+    void RefreshBoxes(int16_t calc_mode) override {
+        if (auto* a = Find_Screen<frm_Animate>()) a->Fill_Boxes(calc_mode);
+    }
+};
+
+// The home subsystem's part for the animation and cognate screens: the box procedures of the
+// input screen, its focus moves, the home screen's commands and Cognates menu.
+class Animation_Home_Hooks : public AnimationHomeLink {
+  public:
+    void Update_Geometry(QWidget* screen) override { korvamo::Update_Geometry(screen); }
+    void Update_InitialCond(QWidget* screen) override { korvamo::Update_InitialCond(screen); }
+    void Update_Animate_Time(QWidget* screen) override { korvamo::Update_Animate_Time(screen); }
+    void Update_Animate_Angles(QWidget* screen) override { korvamo::Update_Animate_Angles(screen); }
+    void Move_Focus(QWidget* target) override { korvamo::Move_Focus(target); }
+    bool Moving_Focus(const QWidget* control) override { return korvamo::Moving_Focus(control); }
+    void Enable_Commands() override { korvamo::Enable_Commands(); }
+    void Mark_Cognate(int k) override { Load_Screen<frm_HomeScreen>().Mark_Cognate(k); }
+};
+
 }  // namespace
 
 void Install_Program_Wiring() {
@@ -78,11 +158,15 @@ void Install_Program_Wiring() {
     static Screen_Display display;
     static Input_Crank_Box crank_box;
     static Synthesis_Handover handover;
+    static Animation_Screen_Hooks animation_screen;
+    static Animation_Home_Hooks animation_home;
     Seam<UiServices>::Install(&ui);
     Install_Startup_Steps();
     Seam<EngineDisplay>::Install(&display);
     Seam<InputScreenLink>::Install(&crank_box);
     Seam<InputScreenHandover>::Install(&handover);
+    Seam<AnimationScreenLink>::Install(&animation_screen);
+    Seam<AnimationHomeLink>::Install(&animation_home);
     Seam<ModelFileScreens>::Install(&Read_Screens());
 }
 

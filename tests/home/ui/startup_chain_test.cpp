@@ -7,6 +7,8 @@
 #include <QMouseEvent>
 #include <QPushButton>
 
+#include "animation/ui/frm_Animate.h"
+#include "animation/ui/frm_Cayley.h"
 #include "home/ui/captions.h"
 #include "home/ui/frm_About.h"
 #include "home/ui/frm_Disclaimer.h"
@@ -118,8 +120,13 @@ TEST_F(StartupChain, CaptionsArePrefixNineBlanksAndNameInTableOrder) {
     ASSERT_EQ(Loaded_Forms(), std::vector<std::string>{});
     Set_Captions();
     EXPECT_EQ(Loaded_Forms(),
-              (std::vector<std::string>{"frm_Disclaimer", "frm_HomeScreen", "frm_Inputnew",
-                                        "frm_Synth2A", "frm_Synth2B", "frm_Synth3", "frm_User"}));
+              (std::vector<std::string>{"frm_Animate", "frm_Cayley", "frm_Disclaimer",
+                                        "frm_HomeScreen", "frm_Inputnew", "frm_Synth2A",
+                                        "frm_Synth2B", "frm_Synth3", "frm_User"}));
+    EXPECT_EQ(Load_Screen<frm_Animate>().windowTitle(),
+              QStringLiteral("KORVAMO for Windows         Animation Screen"));
+    EXPECT_EQ(Load_Screen<frm_Cayley>().windowTitle(),
+              QStringLiteral("KORVAMO for Windows         Linkage Cognates"));
     EXPECT_EQ(Home().windowTitle(), QStringLiteral("KORVAMO for Windows         Home Screen"));
     EXPECT_EQ(Load_Screen<frm_Inputnew>().windowTitle(),
               QStringLiteral("KORVAMO for Windows         Input Screen"));

@@ -1,0 +1,510 @@
+// The animation screen: its controls, opening, Run on the event loop's timer, Step,
+// Recalc, Copy, Done, and the edits of its data boxes.
+#include "animation/ui/frm_Animate.h"
+
+#include <QFocusEvent>
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QKeyEvent>
+#include <QVBoxLayout>
+#include <algorithm>
+#include <cmath>
+
+#include "animation/ui/animation_home_link.h"
+#include "engine/calc_modes.h"
+#include "engine/display_hook.h"
+#include "engine/kinematics.h"
+#include "foundation/records.h"
+#include "foundation/screen_utils.h"
+#include "foundation/ui_services.h"
+#include "platform/forms.h"
+#include "platform/safe_connect.h"
+
+namespace korvamo {
+
+const char* const kCannotConnectNotice =
+    "This linkage cannot connect at some positions\r"
+    "and may not animate properly or at all.\r"
+    "\r"
+    "Use the Step button to move the linkage \r"
+    "through all its possible (reachable) positions\r"
+    "and note the useable range as reported in \r"
+    "the (cyan) box labeled Theta2 at right.\r"
+    "\r"
+    "Reset Start Theta and End Theta values accordingly.  \r"
+    " It will recalculate and then animate properly.\r";
+const char* const kCopyNotice =
+    "Use the Alt-PrintScrn key combo to copy the screen to the clipboard";
+
+namespace {
+
+QString Indexed(const char* array, int index) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
+}
+
+QLabel* Make_Label(const QString& text, const QString& name = QString()) {
+    auto* label = new QLabel(text);
+    if (!name.isEmpty()) label->setObjectName(name);
+    return label;
+}
+
+QPushButton* Make_Button(const char* caption, const char* name) {
+    auto* button = new QPushButton(QString::fromUtf8(caption));
+    button->setObjectName(QLatin1String(name));
+    // Enter presses the button that has the focus; Enter in a box is that box's own event.
+    button->setAutoDefault(true);
+    button->setDefault(false);
+    return button;
+}
+
+QCheckBox* Make_Check(const char* caption, const char* name, bool checked) {
+    auto* box = new QCheckBox(QLatin1String(caption));
+    box->setObjectName(QLatin1String(name));
+    box->setChecked(checked);
+    return box;
+}
+
+QGroupBox* Make_Frame(const char* caption, const char* name) {
+    auto* frame = new QGroupBox(QLatin1String(caption));
+    frame->setObjectName(QLatin1String(name));
+    return frame;
+}
+
+bool Is_Enter(const QKeyEvent* key) {
+    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
+}
+
+constexpr int kPictureSize = 360;
+
+}  // namespace
+
+// ---- construction ----
+
+frm_Animate::frm_Animate(QWidget* parent) : Legacy_Form(QStringLiteral("frm_Animate"), parent) {
+    Build();
+    Connect_All();
+    run_timer_.setSingleShot(true);
+    run_timer_.setTimerType(Qt::PreciseTimer);
+    connect(&run_timer_, &QTimer::timeout, this,
+            [this] { Run_Handler("frm_Animate.Run", [this] { Run_Tick(); }); });
+}
+
+void frm_Animate::Build() {
+    fra_Links = Make_Frame("Linkage Data", "fra_Links");
+    auto* links = new QGridLayout(fra_Links);
+    const char* link_captions[6] = {"Link 1 (Ground)",
+                                    "Link 2 (Crank)",
+                                    "Link 3 (Coupler)",
+                                    "Link 4 (Rocker)",
+                                    "Dist. from I 2,3 to Coupler Pt",
+                                    "Angle from Link 3 to Coupler Pt"};
+    for (int i = 0; i < 6; ++i) {
+        txt_Linkout[i] = new QLineEdit;
+        txt_Linkout[i]->setObjectName(Indexed("txt_Linkout", i));
+        txt_Linkout[i]->setMaximumWidth(90);
+        links->addWidget(Make_Label(QString::fromUtf8(link_captions[i])), 2 * i, 0, 1, 2);
+        links->addWidget(txt_Linkout[i], 2 * i + 1, 0);
+        if (i < 5) {
+            lbl_Units[i] = Make_Label(QStringLiteral("len"), Indexed("lbl_Units", i));
+            links->addWidget(lbl_Units[i], 2 * i + 1, 1);
+        } else {
+            links->addWidget(Make_Label(QStringLiteral("deg")), 2 * i + 1, 1);
+        }
+    }
+
+    SSFrame6 = Make_Frame("Grashof Condition", "SSFrame6");
+    auto* grashof = new QVBoxLayout(SSFrame6);
+    lbl_Grashof = Make_Label(QString(), QStringLiteral("lbl_Grashof"));
+    lbl_Grashof->setAlignment(Qt::AlignCenter);
+    grashof->addWidget(lbl_Grashof);
+
+    SSFrame1 = Make_Frame("Initial Conditions", "SSFrame1");
+    auto* initial = new QGridLayout(SSFrame1);
+    initial->addWidget(Make_Label(QStringLiteral("Circuit")), 0, 0, 1, 2);
+    const char* circuits[2] = {"Open", "Crossed"};
+    auto* circuit = new QHBoxLayout;
+    for (int i = 0; i < 2; ++i) {
+        opt_OpenCross[i] = new QRadioButton(QLatin1String(circuits[i]));
+        opt_OpenCross[i]->setObjectName(Indexed("opt_OpenCross", i));
+        circuit->addWidget(opt_OpenCross[i]);
+    }
+    opt_OpenCross[0]->setChecked(true);
+    initial->addLayout(circuit, 1, 0, 1, 2);
+    const char* row_captions[3] = {"Start Theta", "End Theta", "Delta Theta"};
+    for (int i = 0; i < 3; ++i) {
+        lbl_Initial[i] = Make_Label(QLatin1String(row_captions[i]), Indexed("lbl_Initial", i));
+        txt_Linkout2[i] = new QLineEdit;
+        txt_Linkout2[i]->setObjectName(Indexed("txt_Linkout2", i));
+        txt_Linkout2[i]->setMaximumWidth(90);
+        lbl_Unit[i] = Make_Label(QStringLiteral("deg"), Indexed("lbl_Unit", i));
+        initial->addWidget(lbl_Initial[i], 2 + 2 * i, 0, 1, 2);
+        initial->addWidget(txt_Linkout2[i], 3 + 2 * i, 0);
+        initial->addWidget(lbl_Unit[i], 3 + 2 * i, 1);
+    }
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(fra_Links);
+    left->addWidget(SSFrame6);
+    left->addWidget(SSFrame1);
+    left->addStretch();
+
+    lbl_Header = Make_Label(QString(), QStringLiteral("lbl_Header"));
+    Picture1 = new PictureBoxWidget;
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setFixedSize(kPictureSize, kPictureSize);
+    Picture1->SetDrawWidth(2);
+    txt_Figure = new QLineEdit(QStringLiteral("Figure"));
+    txt_Figure->setObjectName(QStringLiteral("txt_Figure"));
+    txt_Figure->setAlignment(Qt::AlignCenter);
+    auto* centre = new QVBoxLayout;
+    centre->addWidget(lbl_Header);
+    centre->addWidget(Picture1, 0, Qt::AlignHCenter);
+    centre->addWidget(txt_Figure);
+    centre->addStretch();
+
+    lbl_StepLabel = Make_Label(QStringLiteral("Theta2"), QStringLiteral("lbl_StepLabel"));
+    lbl_StepNumber = Make_Label(QString(), QStringLiteral("lbl_StepNumber"));
+    lbl_StepNumber->setAutoFillBackground(true);
+    QPalette cyan = lbl_StepNumber->palette();
+    cyan.setColor(QPalette::Window, QColor(0, 255, 255));
+    lbl_StepNumber->setPalette(cyan);
+    lbl_StepNumber->setMinimumWidth(64);
+    lbl_StepNumber->setAlignment(Qt::AlignCenter);
+    lbl_StepUnit = Make_Label(QStringLiteral("deg"), QStringLiteral("lbl_StepUnit"));
+    auto* step = new QHBoxLayout;
+    step->addWidget(lbl_StepLabel);
+    step->addWidget(lbl_StepNumber);
+    step->addWidget(lbl_StepUnit);
+
+    SSFrame4 = Make_Frame("Cycles", "SSFrame4");
+    txt_Cycles = new QLineEdit(QStringLiteral("1"));
+    txt_Cycles->setObjectName(QStringLiteral("txt_Cycles"));
+    txt_Cycles->setMaxLength(7);
+    (new QVBoxLayout(SSFrame4))->addWidget(txt_Cycles);
+
+    SSFrame5 = Make_Frame("Time Delay ", "SSFrame5");
+    cmb_wait = new QComboBox;
+    cmb_wait->setObjectName(QStringLiteral("cmb_wait"));
+    cmb_wait->setEditable(true);
+    cmb_wait->setInsertPolicy(QComboBox::NoInsert);
+    for (const char* item : {"-10", "-4", "-2", "0", "10", "100", "1000", "10000"})
+        cmb_wait->addItem(QLatin1String(item));
+    cmb_wait->setCurrentText(QStringLiteral("0"));
+    (new QVBoxLayout(SSFrame5))->addWidget(cmb_wait);
+
+    SSFrame2 = Make_Frame("Animation Settings", "SSFrame2");
+    chk_autoscale = Make_Check("Autoscale", "chk_autoscale", true);
+    chk_Trace = Make_Check("Trace", "chk_Trace", false);
+    auto* settings = new QVBoxLayout(SSFrame2);
+    settings->addWidget(chk_autoscale);
+    settings->addWidget(chk_Trace);
+
+    SSFrame3 = Make_Frame("Show Curves", "SSFrame3");
+    chk_Showlinks = Make_Check("Links", "chk_Showlinks", true);
+    chk_Coupler = Make_Check("Coupler Path", "chk_Coupler", true);
+    chk_Centrodes = Make_Check("Centrodes", "chk_Centrodes", false);
+    auto* curves = new QVBoxLayout(SSFrame3);
+    for (QCheckBox* box : {chk_Showlinks, chk_Coupler, chk_Centrodes}) curves->addWidget(box);
+
+    cmd_Run = Make_Button("&Run", "cmd_Run");
+    cmd_Step = Make_Button("&Step", "cmd_Step");
+    cmd_Recalc = Make_Button("&Recalc", "cmd_Recalc");
+    cmd_Copy = Make_Button("&Copy", "cmd_Copy");
+    cmd_Done = Make_Button("&Done", "cmd_Done");
+
+    auto* right = new QVBoxLayout;
+    right->addLayout(step);
+    for (QWidget* w : std::initializer_list<QWidget*>{SSFrame4, SSFrame5, SSFrame2, SSFrame3})
+        right->addWidget(w);
+    for (QPushButton* b : {cmd_Run, cmd_Step, cmd_Recalc, cmd_Copy, cmd_Done}) right->addWidget(b);
+    right->addStretch();
+
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addLayout(centre);
+    layout->addLayout(right);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void frm_Animate::Connect_All() {
+    const std::string me = "frm_Animate.";
+    Connect_Handler(cmd_Run, &QPushButton::clicked, this, &frm_Animate::cmd_Run_Click, me + "Run");
+    Connect_Handler(cmd_Step, &QPushButton::clicked, this, &frm_Animate::cmd_Step_Click,
+                    me + "Step");
+    Connect_Handler(cmd_Recalc, &QPushButton::clicked, this, &frm_Animate::cmd_Recalc_Click,
+                    me + "Recalc");
+    Connect_Handler(cmd_Copy, &QPushButton::clicked, this, &frm_Animate::cmd_Copy_Click,
+                    me + "Copy");
+    Connect_Handler(cmd_Done, &QPushButton::clicked, this, &frm_Animate::cmd_Done_Click,
+                    me + "Done");
+    Connect_Handler(chk_Centrodes, &QCheckBox::clicked, this, &frm_Animate::chk_Centrodes_Click,
+                    me + "chk_Centrodes");
+    Connect_Handler(cmb_wait, &QComboBox::editTextChanged, this, &frm_Animate::cmb_wait_Change,
+                    me + "cmb_wait");
+    // Only the user's clicks and edits count: the program's own writes into the boxes and
+    // the circuit option (filling them from the model) run no handler.
+    for (int i = 0; i < 2; ++i) {
+        connect(opt_OpenCross[i], &QRadioButton::clicked, this, [this, i] {
+            Run_Handler("frm_Animate.opt_OpenCross", [&] { opt_OpenCross_Click(i); });
+        });
+    }
+    auto changed = [this] { Run_Handler("frm_Animate.Data_Changed", [this] { Data_Changed(); }); };
+    for (QLineEdit* box : txt_Linkout) {
+        connect(box, &QLineEdit::textEdited, this, changed);
+        box->installEventFilter(this);
+    }
+    for (QLineEdit* box : txt_Linkout2) {
+        connect(box, &QLineEdit::textEdited, this, changed);
+        box->installEventFilter(this);
+    }
+    for (QLineEdit* box : {txt_Cycles, txt_Figure}) box->installEventFilter(this);
+}
+
+bool frm_Animate::eventFilter(QObject* watched, QEvent* event) {
+    int link = -1, run = -1;
+    for (int i = 0; i < 6; ++i)
+        if (watched == txt_Linkout[i]) link = i;
+    for (int i = 0; i < 3; ++i)
+        if (watched == txt_Linkout2[i]) run = i;
+    auto* box = qobject_cast<QLineEdit*>(watched);
+    if (!box) return Legacy_Form::eventFilter(watched, event);
+
+    auto leave = [&] {
+        if (in_box_handler_ || (link < 0 && run < 0)) return;
+        in_box_handler_ = true;
+        if (link >= 0)
+            Run_Handler("frm_Animate.txt_Linkout", [&] { txt_Linkout_LostFocus(link); });
+        else
+            Run_Handler("frm_Animate.txt_Linkout2", [&] { txt_Linkout2_LostFocus(run); });
+        in_box_handler_ = false;
+    };
+
+    switch (event->type()) {
+        case QEvent::FocusIn:
+            QTimer::singleShot(0, box, &QLineEdit::selectAll);
+            break;
+        case QEvent::FocusOut: {
+            // A message box or another window taking over, or the program moving the focus
+            // itself, is not the user leaving the box.
+            const auto reason = static_cast<QFocusEvent*>(event)->reason();
+            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
+                !Animation_Home().Moving_Focus(box))
+                leave();
+            break;
+        }
+        case QEvent::KeyPress:
+            if (Is_Enter(static_cast<QKeyEvent*>(event))) {
+                leave();
+                return true;
+            }
+            break;
+        default:
+            break;
+    }
+    return Legacy_Form::eventFilter(watched, event);
+}
+
+void frm_Animate::hideEvent(QHideEvent* event) {
+    // Nothing plays on a hidden screen.
+    Stop_Run();
+    Legacy_Form::hideEvent(event);
+}
+
+void frm_Animate::reject() {
+    Run_Handler("frm_Animate.Done", [this] { cmd_Done_Click(); });
+}
+
+// ---- procedures ----
+
+void frm_Animate::Show_Step_Labels(bool visible) {
+    for (QLabel* label : {lbl_StepLabel, lbl_StepNumber, lbl_StepUnit}) label->setVisible(visible);
+}
+
+void frm_Animate::Fill_Boxes(int16_t mode) {
+    if (mode == 2)
+        Animation_Home().Update_Animate_Time(this);
+    else
+        Animation_Home().Update_Animate_Angles(this);
+}
+
+void frm_Animate::Enable_Buttons() {
+    const bool valid = IsTrue(StatusFlags.DataValid);
+    cmd_Run->setEnabled(valid);
+    cmd_Step->setEnabled(valid);
+    cmd_Copy->setEnabled(true);
+    cmd_Done->setEnabled(true);
+    // Tables the engine refused can only be calculated again.
+    cmd_Recalc->setEnabled(!valid);
+}
+
+void frm_Animate::Data_Changed() {
+    StatusFlags.DynamicsDone = kFalse;
+    StatusFlags.BalanceDone = kFalse;
+    Picture1->Cls();
+    for (QPushButton* b : {cmd_Run, cmd_Step, cmd_Copy, cmd_Done}) b->setEnabled(false);
+    cmd_Recalc->setEnabled(true);
+}
+
+void frm_Animate::Read_Range() {
+    // A reading that goes through marks the picture as stepped; one that is refused with a
+    // message does not.
+    AnimationState.StepFlag = "N";
+    Animation_Home().Update_InitialCond(this);
+    range_refused_ = AnimationState.StepFlag != "Y";
+    AnimationState.StepFlag = "Y";
+}
+
+void frm_Animate::Recalculate() {
+    WaitCursor wait;
+    int16_t status = 0;
+    Calc_Linkage(RunSettings.CalcMode, status);
+    if (status == kStatusAbort) {
+        StatusFlags.DataValid = kFalse;
+    } else {
+        // A run of fewer than six positions shows its first.
+        AnimationState.StepPos = RunSettings.StepCount >= 5 ? 5 : 0;
+        cmd_Step_Click();
+        StatusFlags.DataValid = kTrue;
+    }
+    StatusFlags.DynamicsDone = kFalse;
+    StatusFlags.BalanceDone = kFalse;
+    StatusFlags.ReloadLists = kTrue;
+    Animation_Home().Enable_Commands();
+}
+
+void frm_Animate::Lock_Controls(bool locked) {
+    if (locked) {
+        locked_.clear();
+        for (QWidget* w : findChildren<QWidget*>()) {
+            if (w == cmd_Done || w == Picture1 || !w->isEnabled()) continue;
+            if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w) ||
+                qobject_cast<QComboBox*>(w)) {
+                locked_.emplace_back(w, true);
+                w->setEnabled(false);
+            }
+        }
+    } else {
+        for (auto& [w, enabled] : locked_) w->setEnabled(enabled);
+        locked_.clear();
+    }
+}
+
+void frm_Animate::Stop_Run() {
+    run_timer_.stop();
+    run_.Stop();
+    if (!locked_.empty()) Lock_Controls(false);
+}
+
+void frm_Animate::Run_Tick() {
+    if (!run_.Advance()) {
+        Stop_Run();
+        return;
+    }
+    ++ticks_;
+    // Frame n + 1 is due n intervals after the first, whatever the drawing took.
+    const double due = (ticks_ + 1) * interval_ms_;
+    const double wait = due - static_cast<double>(run_clock_.nsecsElapsed()) / 1e6;
+    run_timer_.start(static_cast<int>(std::clamp(std::ceil(wait), 0.0, 2147483647.0)));
+}
+
+// ---- events ----
+
+void frm_Animate::Form_Activate() {
+    Run_Handler("frm_Animate.Form_Activate", [this] { Activate_Screen(); });
+}
+
+void frm_Animate::Activate_Screen() {
+    cmd_Recalc->setEnabled(false);
+    const bool range = RunSettings.CalcMode != 1;
+    txt_Linkout2[1]->setEnabled(range);
+    txt_Linkout2[2]->setEnabled(range);
+    for (QLabel* label : lbl_Units)
+        label->setText(QString::fromStdString(UnitSettings.UnitLabels[6]));
+    chk_Centrodes->setChecked(AnimationState.CentrodeFlag == "Y");
+    lbl_Grashof->setText(QString::fromStdString(EngineTexts.GrashofShortText));
+    Fill_Boxes(RunSettings.CalcMode);
+    range_refused_ = false;
+    Enable_Buttons();
+    AnimationState.StepPos = 0;
+    Step(*this, 0);
+    Animation_Home().Move_Focus(cmd_Run);
+    if (!FileInfo.FigureCaption.empty())
+        txt_Figure->setText(QString::fromStdString(FileInfo.FigureCaption));
+    FileInfo.DesignEdited = kFalse;
+}
+
+void frm_Animate::cmd_Run_Click() {
+    if (Running()) return;
+    if (IsTrue(StepState.AssemblyFailed)) {
+        Show_Step_Labels(true);
+        MsgBox(kCannotConnectNotice, vbExclamation);
+    }
+    AnimationState.StepFlag = "N";
+    Lock_Controls(true);
+    ticks_ = 0;
+    run_clock_.start();
+    if (!run_.Start(*this)) {
+        Stop_Run();
+        return;
+    }
+    interval_ms_ = Frame_Interval_Ms();
+    run_timer_.start(static_cast<int>(std::ceil(interval_ms_)));
+}
+
+void frm_Animate::cmd_Step_Click() {
+    AnimationState.StepFlag = "Y";
+    Step(*this, AnimationState.StepPos);
+    ++AnimationState.StepPos;
+    if (AnimationState.StepPos > RunSettings.StepCount) AnimationState.StepPos = 0;
+}
+
+void frm_Animate::cmd_Recalc_Click() {
+    if (range_refused_) {
+        // The range as typed was refused: read it again, and calculate only once it passes.
+        Read_Range();
+        if (range_refused_) return;
+    }
+    Recalculate();
+    Enable_Buttons();
+}
+
+void frm_Animate::cmd_Copy_Click() {
+    MsgBox(kCopyNotice, vbOKOnly);
+}
+
+void frm_Animate::cmd_Done_Click() {
+    Stop_Run();
+    // The design number stops at the largest 16-bit value instead of wrapping.
+    if (IsTrue(FileInfo.DesignEdited) && FileInfo.DesignNo < INT16_MAX) ++FileInfo.DesignNo;
+    const QString figure = txt_Figure->text();
+    if (!figure.isEmpty() && figure != QStringLiteral("Figure"))
+        FileInfo.FigureCaption = figure.toStdString();
+    hide();
+    Return_Home();
+}
+
+void frm_Animate::opt_OpenCross_Click(int /*index*/) {
+    if (IsTrue(StatusFlags.FileLoading)) return;
+    Animation_Home().Update_Geometry(this);
+    Recalculate();
+    Enable_Buttons();
+}
+
+void frm_Animate::chk_Centrodes_Click() {
+    AnimationState.CentrodeFlag = chk_Centrodes->isChecked() ? "Y" : "N";
+}
+
+void frm_Animate::cmb_wait_Change() {
+    if (cmb_wait->currentText().isEmpty()) cmb_wait->setEditText(QStringLiteral("0"));
+}
+
+void frm_Animate::txt_Linkout_LostFocus(int /*index*/) {
+    Animation_Home().Update_Geometry(this);
+    FileInfo.DesignEdited = kTrue;
+}
+
+void frm_Animate::txt_Linkout2_LostFocus(int /*index*/) {
+    Read_Range();
+}
+
+}  // namespace korvamo

@@ -1,0 +1,148 @@
+// The cognate screen: opening, the cognate switch, Done.
+#include "animation/ui/frm_Cayley.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "animation/core/cayley_diagram.h"
+#include "animation/core/cognates.h"
+#include "animation/ui/animation_home_link.h"
+#include "engine/grashof.h"
+#include "engine/kinematics.h"
+#include "foundation/records.h"
+#include "foundation/rounding.h"
+#include "foundation/screen_utils.h"
+#include "platform/safe_connect.h"
+
+namespace korvamo {
+
+namespace {
+
+QString Indexed(const char* array, int index) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
+}
+
+QLabel* Make_Label(const QString& text, const QString& name = QString()) {
+    auto* label = new QLabel(text);
+    if (!name.isEmpty()) label->setObjectName(name);
+    return label;
+}
+
+constexpr int kPictureSize = 360;
+
+}  // namespace
+
+frm_Cayley::frm_Cayley(QWidget* parent) : Legacy_Form(QStringLiteral("frm_Cayley"), parent) {
+    Build();
+    for (int i = 0; i < 3; ++i) {
+        // Only the user's click switches; the program's selection on opening does not.
+        connect(opt_Cognate[i], &QRadioButton::clicked, this, [this, i] {
+            Run_Handler("frm_Cayley.opt_Cognate", [&] { opt_Cognate_Click(i); });
+        });
+    }
+    Connect_Handler(cmd_Done, &QPushButton::clicked, this, &frm_Cayley::cmd_Done_Click,
+                    "frm_Cayley.Done");
+}
+
+void frm_Cayley::Build() {
+    Pnl_Grashof = Make_Label(QString(), QStringLiteral("Pnl_Grashof"));
+    Pnl_Grashof->setFrameStyle(QFrame::Panel | QFrame::Sunken);
+    Pnl_Grashof->setAlignment(Qt::AlignCenter);
+    Pnl_Grashof->setMinimumHeight(24);
+
+    fra_Links = new QGroupBox(QStringLiteral("Cognate Data"));
+    fra_Links->setObjectName(QStringLiteral("fra_Links"));
+    auto* links = new QGridLayout(fra_Links);
+    const char* captions[6] = {"Link 1 (Ground)",
+                               "Link 2 (Crank)",
+                               "Link 3 (Coupler)",
+                               "Link 4 (Rocker)",
+                               "Dist. from I 2,3 to Coupler Pt",
+                               "Angle from Link 3 to Coupler Pt"};
+    for (int i = 0; i < 6; ++i) {
+        txt_Linkout[i] = new QLineEdit;
+        txt_Linkout[i]->setObjectName(Indexed("txt_Linkout", i));
+        txt_Linkout[i]->setReadOnly(true);
+        txt_Linkout[i]->setMaximumWidth(90);
+        links->addWidget(Make_Label(QString::fromUtf8(captions[i])), 2 * i, 0, 1, 2);
+        links->addWidget(txt_Linkout[i], 2 * i + 1, 0);
+        if (i < 5) {
+            lbl_Units[i] = Make_Label(QStringLiteral("len"), Indexed("lbl_Units", i));
+            links->addWidget(lbl_Units[i], 2 * i + 1, 1);
+        } else {
+            links->addWidget(Make_Label(QStringLiteral("deg")), 2 * i + 1, 1);
+        }
+    }
+
+    SSFrame2 = new QGroupBox(QStringLiteral("Cognate"));
+    SSFrame2->setObjectName(QStringLiteral("SSFrame2"));
+    auto* options = new QHBoxLayout(SSFrame2);
+    for (int i = 0; i < 3; ++i) {
+        opt_Cognate[i] = new QRadioButton(QString::number(i + 1));
+        opt_Cognate[i]->setObjectName(Indexed("opt_Cognate", i));
+        options->addWidget(opt_Cognate[i]);
+    }
+    opt_Cognate[0]->setChecked(true);
+
+    Picture1 = new PictureBoxWidget;
+    Picture1->setObjectName(QStringLiteral("Picture1"));
+    Picture1->setFixedSize(kPictureSize, kPictureSize);
+
+    cmd_Done = new QPushButton(QStringLiteral("&Done"));
+    cmd_Done->setObjectName(QStringLiteral("cmd_Done"));
+    cmd_Done->setAutoDefault(true);
+
+    auto* left = new QVBoxLayout;
+    left->addWidget(fra_Links);
+    left->addWidget(SSFrame2);
+    left->addWidget(cmd_Done);
+    left->addStretch();
+    auto* right = new QVBoxLayout;
+    right->addWidget(Pnl_Grashof);
+    right->addWidget(Picture1);
+    right->addStretch();
+    auto* layout = new QHBoxLayout(this);
+    layout->addLayout(left);
+    layout->addLayout(right);
+    layout->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void frm_Cayley::Show_Linkage() {
+    const auto& lengths = LinkageModel.LinkLength;
+    for (int i = 0; i <= 3; ++i)
+        txt_Linkout[i]->setText(QString::fromStdString(FNRoundStr(lengths[i + 1], 3)));
+    txt_Linkout[4]->setText(QString::fromStdString(FNRoundStr(lengths[0], 3)));
+    txt_Linkout[5]->setText(QString::fromStdString(FNRoundStr(LinkageModel.CouplerAngleDeg, 2)));
+    for (QLabel* label : lbl_Units)
+        label->setText(QString::fromStdString(UnitSettings.UnitLabels[6]));
+}
+
+void frm_Cayley::Form_Activate() {
+    Run_Handler("frm_Cayley.Form_Activate", [this] {
+        opt_Cognate[0]->setChecked(true);
+        Grashof_Check();
+        Show_Linkage();
+        DrawCayley(*Picture1);
+    });
+}
+
+void frm_Cayley::opt_Cognate_Click(int index) {
+    const auto k = static_cast<int16_t>(index + 1);
+    Animation_Home().Mark_Cognate(k);
+    Switch_Cognate(k);
+    Grashof_Check();
+    Show_Linkage();
+    StatusFlags.DataValid = kFalse;
+    StatusFlags.DynamicsDone = kFalse;
+    StatusFlags.BalanceDone = kFalse;
+    StatusFlags.Synthesized = kFalse;
+    Animation_Home().Enable_Commands();
+}
+
+void frm_Cayley::cmd_Done_Click() {
+    hide();
+    Return_Home();
+}
+
+}  // namespace korvamo
