@@ -45,8 +45,8 @@ class AnimationRun {
 
     LinkageScreen* screen_ = nullptr;
     int cycle_ = 0;
-    int next_ = 0;          // loop position the next frame starts its search at
-    int16_t shown_ = -1;    // position on show, -1 for none
+    int next_ = 0;        // loop position the next frame starts its search at
+    int16_t shown_ = -1;  // position on show, -1 for none
     int frames_ = 0;
 };
 
