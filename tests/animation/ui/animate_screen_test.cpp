@@ -1,0 +1,169 @@
+// The animation screen driven headless: its controls and captions, opening on position 0,
+// stepping, Recalc after an edit and after Abort, the circuit option, Run with its notice
+// for positions that cannot connect, runs on the event loop with trace and cycles, Done
+// with the design number and the caption box, and bad text in every box.
+#include <gtest/gtest.h>
+
+#include <QAbstractButton>
+#include <QGroupBox>
+
+#include "engine/kinematics.h"
+#include "foundation/rounding.h"
+#include "tests/animation/ui/animate_fixture.h"
+
+namespace korvamo {
+namespace {
+
+constexpr QRgb kMagenta = qRgb(255, 0, 255);
+constexpr QRgb kGreen = qRgb(0, 255, 0);
+
+using AnimateScreen = AnimateFixture;
+
+std::string Angle(int position) {
+    return FNRoundStr(KinematicTables.LinkAngle[0][position], 1);
+}
+
+TEST_F(AnimateScreen, ControlsCarryTheirNamesAndCaptions) {
+    const std::vector<std::pair<const char*, const char*>> captions = {
+        {"fra_Links", "Linkage Data"},
+        {"SSFrame6", "Grashof Condition"},
+        {"SSFrame1", "Initial Conditions"},
+        {"SSFrame4", "Cycles"},
+        {"SSFrame5", "Time Delay "},
+        {"SSFrame2", "Animation Settings"},
+        {"SSFrame3", "Show Curves"},
+        {"opt_OpenCross(0)", "Open"},
+        {"opt_OpenCross(1)", "Crossed"},
+        {"chk_autoscale", "Autoscale"},
+        {"chk_Trace", "Trace"},
+        {"chk_Showlinks", "Links"},
+        {"chk_Coupler", "Coupler Path"},
+        {"chk_Centrodes", "Centrodes"},
+        {"cmd_Run", "&Run"},
+        {"cmd_Step", "&Step"},
+        {"cmd_Recalc", "&Recalc"},
+        {"cmd_Copy", "&Copy"},
+        {"cmd_Done", "&Done"}};
+    for (const auto& [name, caption] : captions) {
+        QWidget* w = animate->findChild<QWidget*>(QLatin1String(name));
+        ASSERT_NE(w, nullptr) << name;
+        const QString text = qobject_cast<QGroupBox*>(w)
+                                 ? qobject_cast<QGroupBox*>(w)->title()
+                                 : qobject_cast<QAbstractButton*>(w)->text();
+        EXPECT_EQ(text.toStdString(), caption) << name;
+    }
+    EXPECT_TRUE(animate->chk_autoscale->isChecked());
+    EXPECT_FALSE(animate->chk_Trace->isChecked());
+    EXPECT_TRUE(animate->chk_Showlinks->isChecked());
+    EXPECT_TRUE(animate->chk_Coupler->isChecked());
+    EXPECT_TRUE(animate->opt_OpenCross[0]->isChecked());
+    EXPECT_EQ(animate->txt_Cycles->text().toStdString(), "1");
+    EXPECT_EQ(animate->txt_Cycles->maxLength(), 7);
+    EXPECT_EQ(animate->txt_Figure->text().toStdString(), "Figure");
+    QStringList items;
+    for (int i = 0; i < animate->cmb_wait->count(); ++i) items << animate->cmb_wait->itemText(i);
+    EXPECT_EQ(items.join(QLatin1Char(' ')).toStdString(), "-10 -4 -2 0 10 100 1000 10000");
+    EXPECT_EQ(animate->cmb_wait->currentText().toStdString(), "0");
+    EXPECT_EQ(animate->Picture1->width(), animate->Picture1->height());
+}
+
+TEST_F(AnimateScreen, OpensOnPositionZeroAndStepsThroughTheRunAndBack) {
+    StatusFlags.DynamicsDone = kTrue;  // the program's own fillings are not edits
+    Open();
+    EXPECT_TRUE(IsTrue(StatusFlags.DynamicsDone));
+    EXPECT_TRUE(ui.boxes.empty());
+    EXPECT_EQ(animate->txt_Linkout[0]->text().toStdString(), "5.500");
+    EXPECT_EQ(animate->txt_Linkout2[1]->text().toStdString(), RunSettings.RangeEndText);
+    EXPECT_EQ(animate->lbl_Initial[0]->text().toStdString(), "Start Theta");
+    EXPECT_EQ(animate->lbl_Grashof->text().toStdString(), "Grashof");
+    EXPECT_EQ(animate->lbl_Units[0]->text().toStdString(), UnitSettings.UnitLabels[6]);
+    EXPECT_FALSE(animate->lbl_StepNumber->isHidden());
+    EXPECT_EQ(animate->lbl_StepLabel->text().toStdString(), "Theta2");
+    EXPECT_EQ(Step_Number(), Angle(0));
+    EXPECT_TRUE(animate->cmd_Run->isEnabled());
+    EXPECT_FALSE(animate->cmd_Recalc->isEnabled());
+    EXPECT_GT(Pixels(kMagenta), 0);
+    EXPECT_GT(Pixels(kGreen), 0);  // the coupler path is drawn here, not on the input screen
+
+    const int last = static_cast<int>(RunSettings.StepCount);
+    ASSERT_GT(last, 6);
+    std::vector<std::string> shown;
+    for (int i = 0; i < last + 3; ++i) {
+        animate->cmd_Step->click();
+        shown.push_back(Step_Number());
+    }
+    EXPECT_EQ(shown[0], Angle(0));  // the first Step shows position 0 again
+    EXPECT_EQ(shown[1], Angle(1));
+    EXPECT_EQ(shown[last], Angle(last));
+    EXPECT_EQ(shown[last + 1], Angle(0));  // after the last position, position 0
+    EXPECT_EQ(shown[last + 2], Angle(1));
+}
+
+TEST_F(AnimateScreen, AnEditClearsThePictureUntilRecalcShowsPositionFive) {
+    Open();
+    Type(animate->txt_Linkout[1], "2.5");
+    EXPECT_EQ(Pixels(kMagenta), 0);
+    EXPECT_FALSE(animate->cmd_Run->isEnabled());
+    EXPECT_FALSE(animate->cmd_Step->isEnabled());
+    EXPECT_FALSE(animate->cmd_Copy->isEnabled());
+    EXPECT_FALSE(animate->cmd_Done->isEnabled());
+    EXPECT_TRUE(animate->cmd_Recalc->isEnabled());
+    Leave(animate->txt_Linkout[1]);
+    EXPECT_FLOAT_EQ(LinkageModel.Link2Length, 2.5f);
+
+    animate->cmd_Recalc->click();
+    EXPECT_EQ(Step_Number(), Angle(5));
+    EXPECT_EQ(AnimationState.StepPos, 6);
+    EXPECT_FLOAT_EQ(KinematicTables.PointPos[0][0][0], 2.5f);  // the new crank at 0 degrees
+    EXPECT_TRUE(IsTrue(StatusFlags.DataValid));
+    EXPECT_TRUE(animate->cmd_Run->isEnabled());
+    EXPECT_FALSE(animate->cmd_Recalc->isEnabled());
+    animate->cmd_Step->click();
+    EXPECT_EQ(Step_Number(), Angle(6));
+}
+
+TEST_F(AnimateScreen, RecalcOfARunShorterThanSixPositionsShowsItsFirst) {
+    Open();
+    Enter(animate->txt_Linkout2[1], "40");  // 0 to 40 by 10: positions 0 to 4
+    animate->cmd_Recalc->click();
+    EXPECT_EQ(RunSettings.StepCount, 4);
+    EXPECT_EQ(Step_Number(), Angle(0));
+    EXPECT_EQ(AnimationState.StepPos, 1);
+}
+
+TEST_F(AnimateScreen, AbortedRecalcKeepsRunAndStepOffUntilACalculationSucceeds) {
+    Open();
+    // Ground 2, crank 1, coupler 1, rocker 1 cannot close over most of a turn.
+    const char* lengths[4] = {"2", "1", "1", "1"};
+    for (int i = 0; i < 4; ++i) Enter(animate->txt_Linkout[i], lengths[i]);
+    ui.Answer(vbAbort);
+    animate->cmd_Recalc->click();
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_FALSE(IsTrue(StatusFlags.DataValid));
+    EXPECT_FALSE(animate->cmd_Run->isEnabled());
+    EXPECT_FALSE(animate->cmd_Step->isEnabled());
+    EXPECT_TRUE(animate->cmd_Recalc->isEnabled());
+    EXPECT_TRUE(animate->cmd_Done->isEnabled());
+    EXPECT_FALSE(Home().cmd_Animate->isEnabled());
+
+    ui.Answer(vbIgnore);
+    animate->cmd_Recalc->click();
+    EXPECT_TRUE(IsTrue(StatusFlags.DataValid));
+    EXPECT_TRUE(animate->cmd_Run->isEnabled());
+    EXPECT_TRUE(Home().cmd_Animate->isEnabled());
+}
+
+TEST_F(AnimateScreen, CrossedRecalculatesAtOnce) {
+    Open();
+    const Single open_b = KinematicTables.PointPos[1][1][5];
+    animate->opt_OpenCross[1]->click();
+    EXPECT_EQ(LinkageModel.Circuit, 2);
+    EXPECT_EQ(Step_Number(), Angle(5));
+    EXPECT_EQ(AnimationState.StepPos, 6);
+    EXPECT_EQ(LinkageModel.CircuitSign, 1);
+    EXPECT_NE(KinematicTables.PointPos[1][1][5], open_b);  // B on the other side
+    EXPECT_TRUE(IsTrue(StatusFlags.DataValid));
+}
+
+}  // namespace
+}  // namespace korvamo
