@@ -14,8 +14,9 @@ CayleyLayout Cayley_Layout() {
     const auto& raw = CognateData.CognateRaw;
     const double L2 = raw[2][1], L3 = raw[3][1], L4 = raw[4][1];
     const double p = raw[5][1], delta = raw[6][1];
-    // Cognate 2's crank and coupler in construction order are u = p L4/L3 and v = p L2/L3.
-    const double u = raw[2][2], v = raw[3][2];
+    // Cognate 2's crank and coupler in construction order (none without a coupler).
+    const double v = L3 != 0 ? p * L2 / L3 : 0;
+    const double u = L3 != 0 ? p * L4 / L3 : 0;
     const double c = std::cos(delta), s = std::sin(delta);
     const double L = L2 + L3 + L4;
 

@@ -14,6 +14,7 @@
 #include "engine/calc_modes.h"
 #include "engine/display_hook.h"
 #include "engine/kinematics.h"
+#include "foundation/error_reporter.h"
 #include "foundation/records.h"
 #include "foundation/screen_utils.h"
 #include "foundation/ui_services.h"
@@ -224,23 +225,33 @@ void frm_Animate::Build() {
     layout->addLayout(centre);
     layout->addLayout(right);
     layout->setSizeConstraint(QLayout::SetFixedSize);
+
+    // Tab goes down the data boxes, then the run's settings, the buttons and the caption.
+    std::vector<QWidget*> order(txt_Linkout.begin(), txt_Linkout.end());
+    order.insert(order.end(), opt_OpenCross.begin(), opt_OpenCross.end());
+    order.insert(order.end(), txt_Linkout2.begin(), txt_Linkout2.end());
+    for (QWidget* w : std::initializer_list<QWidget*>{
+             txt_Cycles, cmb_wait, chk_autoscale, chk_Trace, chk_Showlinks, chk_Coupler,
+             chk_Centrodes, cmd_Run, cmd_Step, cmd_Recalc, cmd_Copy, cmd_Done, txt_Figure})
+        order.push_back(w);
+    for (size_t i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 void frm_Animate::Connect_All() {
-    const std::string me = "frm_Animate.";
-    Connect_Handler(cmd_Run, &QPushButton::clicked, this, &frm_Animate::cmd_Run_Click, me + "Run");
+    Connect_Handler(cmd_Run, &QPushButton::clicked, this, &frm_Animate::cmd_Run_Click,
+                    "frm_Animate.Run");
     Connect_Handler(cmd_Step, &QPushButton::clicked, this, &frm_Animate::cmd_Step_Click,
-                    me + "Step");
+                    "frm_Animate.Step");
     Connect_Handler(cmd_Recalc, &QPushButton::clicked, this, &frm_Animate::cmd_Recalc_Click,
-                    me + "Recalc");
+                    "frm_Animate.Recalc");
     Connect_Handler(cmd_Copy, &QPushButton::clicked, this, &frm_Animate::cmd_Copy_Click,
-                    me + "Copy");
+                    "frm_Animate.Copy");
     Connect_Handler(cmd_Done, &QPushButton::clicked, this, &frm_Animate::cmd_Done_Click,
-                    me + "Done");
+                    "frm_Animate.Done");
     Connect_Handler(chk_Centrodes, &QCheckBox::clicked, this, &frm_Animate::chk_Centrodes_Click,
-                    me + "chk_Centrodes");
+                    "frm_Animate.chk_Centrodes");
     Connect_Handler(cmb_wait, &QComboBox::editTextChanged, this, &frm_Animate::cmb_wait_Change,
-                    me + "cmb_wait");
+                    "frm_Animate.cmb_wait");
     // Only the user's clicks and edits count: the program's own writes into the boxes and
     // the circuit option (filling them from the model) run no handler.
     for (int i = 0; i < 2; ++i) {
@@ -357,8 +368,10 @@ void frm_Animate::Read_Range() {
 void frm_Animate::Recalculate() {
     WaitCursor wait;
     int16_t status = 0;
-    Calc_Linkage(RunSettings.CalcMode, status);
-    if (status == kStatusAbort) {
+    // A run stopped by an error has not gone through: its tables are partly rewritten.
+    const bool ran =
+        Trap("frm_Animate.Recalculate", [&] { Calc_Linkage(RunSettings.CalcMode, status); });
+    if (!ran || status == kStatusAbort) {
         StatusFlags.DataValid = kFalse;
     } else {
         // A run of fewer than six positions shows its first.
@@ -375,6 +388,7 @@ void frm_Animate::Recalculate() {
 void frm_Animate::Lock_Controls(bool locked) {
     if (locked) {
         locked_.clear();
+        focus_before_run_ = focusWidget();
         for (QWidget* w : findChildren<QWidget*>()) {
             if (w == cmd_Done || w == Picture1 || !w->isEnabled()) continue;
             if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w) ||
@@ -386,6 +400,10 @@ void frm_Animate::Lock_Controls(bool locked) {
     } else {
         for (auto& [w, enabled] : locked_) w->setEnabled(enabled);
         locked_.clear();
+        // The focus goes back where it was before the run (Done held it meanwhile).
+        if (focus_before_run_ && focus_before_run_->isEnabled() && isVisible())
+            Animation_Home().Move_Focus(focus_before_run_);
+        focus_before_run_ = nullptr;
     }
 }
 

@@ -16,6 +16,7 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
 #include <QTimer>
@@ -122,6 +123,7 @@ class frm_Animate : public Legacy_Form, public LinkageScreen {
     double interval_ms_ = kBaseFrameMs;
     int ticks_ = 0;
     std::vector<std::pair<QWidget*, bool>> locked_;
+    QPointer<QWidget> focus_before_run_;
     // The last reading of the run range was refused: Recalc reads it again first.
     bool range_refused_ = false;
     // A box handler is running: focus moves it causes are not a user leaving a box.

@@ -47,6 +47,8 @@ TEST_F(AnimateRun, ThreeCyclesWithTraceKeepEveryPositionOfTheLast) {
     }();
     animate->txt_Cycles->setText(QStringLiteral("3"));
     animate->chk_Trace->setChecked(true);
+    animate->activateWindow();
+    animate->txt_Cycles->setFocus();
     animate->cmd_Run->click();
     // While it plays: everything but Done is off, and the step labels are hidden.
     EXPECT_TRUE(animate->Running());
@@ -60,7 +62,8 @@ TEST_F(AnimateRun, ThreeCyclesWithTraceKeepEveryPositionOfTheLast) {
     while (animate->Running()) QApplication::processEvents(QEventLoop::WaitForMoreEvents, 5);
     EXPECT_TRUE(animate->cmd_Run->isEnabled());
     EXPECT_TRUE(animate->txt_Linkout[0]->isEnabled());
-    EXPECT_FALSE(animate->cmd_Recalc->isEnabled());  // as before the run
+    EXPECT_FALSE(animate->cmd_Recalc->isEnabled());          // as before the run
+    EXPECT_EQ(animate->focusWidget(), animate->txt_Cycles);  // the focus goes back
     EXPECT_GT(Pixels(kMagenta), 5 * plain);
     EXPECT_GT(Pixels(kGreen), 0);
     EXPECT_TRUE(ui.boxes.empty());

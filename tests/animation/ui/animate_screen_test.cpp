@@ -167,3 +167,44 @@ TEST_F(AnimateScreen, CrossedRecalculatesAtOnce) {
 
 }  // namespace
 }  // namespace korvamo
+
+namespace korvamo {
+namespace {
+
+TEST_F(AnimateScreen, TabGoesDownTheBoxesThenTheSettingsAndTheButtons) {
+    Open();
+    std::vector<std::string> chain;
+    QWidget* w = animate->txt_Linkout[0];
+    do {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisible() &&
+            w->window() == animate && !w->focusProxy())
+            chain.push_back(w->objectName().toStdString());
+        w = w->nextInFocusChain();
+    } while (w != animate->txt_Linkout[0] && chain.size() < 60);
+    const std::vector<std::string> expected = {
+        "txt_Linkout(0)",  "txt_Linkout(1)",  "txt_Linkout(2)",   "txt_Linkout(3)",
+        "txt_Linkout(4)",  "txt_Linkout(5)",  "opt_OpenCross(0)", "opt_OpenCross(1)",
+        "txt_Linkout2(0)", "txt_Linkout2(1)", "txt_Linkout2(2)",  "txt_Cycles",
+        "cmb_wait",        "chk_autoscale",   "chk_Trace",        "chk_Showlinks",
+        "chk_Coupler",     "chk_Centrodes",   "cmd_Run",          "cmd_Step",
+        "cmd_Copy",        "cmd_Done",        "txt_Figure"};  // Recalc is off
+    EXPECT_EQ(chain, expected);
+}
+
+TEST_F(AnimateScreen, ARecalcStoppedByAnErrorLeavesTheTablesInvalid) {
+    Open();
+    // No moving links: the engine cannot divide by the crank.
+    for (int i = 1; i <= 4; ++i) Enter(animate->txt_Linkout[i], "0");
+    animate->cmd_Recalc->click();
+    ASSERT_FALSE(ui.boxes.empty());
+    EXPECT_NE(ui.boxes.back().prompt.find("frm_Animate.Recalculate"), std::string::npos)
+        << ui.boxes.back().prompt;
+    EXPECT_FALSE(IsTrue(StatusFlags.DataValid));
+    EXPECT_FALSE(animate->cmd_Run->isEnabled());
+    EXPECT_FALSE(animate->cmd_Step->isEnabled());
+    EXPECT_TRUE(animate->cmd_Recalc->isEnabled());
+    EXPECT_FALSE(Home().cmd_Animate->isEnabled());
+}
+
+}  // namespace
+}  // namespace korvamo

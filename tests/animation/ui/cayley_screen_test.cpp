@@ -91,6 +91,24 @@ TEST_F(CayleyScreen, ReopeningAfterASwitchSelectsOneAndKeepsTheCurrentCognate) {
     EXPECT_EQ(Box(0), FNRoundStr(ground, 3));
 }
 
+TEST_F(CayleyScreen, ALinkageWithNoMovingLinksCannotBeDrawn) {
+    // Crank, coupler, rocker and coupler point all 0: every pivot lies at the coupler point.
+    input->show();
+    QApplication::processEvents();
+    for (int i = 1; i <= 4; ++i) input->txt_Linkout[i]->setText(QStringLiteral("0"));
+    ui.boxes.clear();
+    ui.Answer(vbIgnore);
+    input->cmd_Calc->click();
+    input->hide();
+    ASSERT_FALSE(ui.boxes.empty());  // the calculation and the cognates refuse it
+    ui.boxes.clear();
+    Open_Cayley();
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_NE(ui.boxes[0].prompt.find("DrawCayley"), std::string::npos) << ui.boxes[0].prompt;
+    EXPECT_TRUE(cayley->isVisible());  // the screen stays, its boxes filled
+    EXPECT_EQ(Box(1), "0.000");
+}
+
 TEST_F(CayleyScreen, TheHomeScreensItemOpensIt) {
     Home().Activate();
     bool shown = false;

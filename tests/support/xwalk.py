@@ -1,0 +1,198 @@
+"""Driving the real program on an X server as a person would, with the XTest extension:
+key presses and typed text, the screen on top (by stacking order; the pointer is kept over
+it, since without a window manager the keyboard follows the pointer), waiting for screens
+to come and go, and screenshots of the whole display, saved as PNG or read as pixels."""
+import ctypes
+import os
+import subprocess
+import time
+
+X11 = ctypes.CDLL("libX11.so.6")
+XTST = ctypes.CDLL("libXtst.so.6")
+X11.XOpenDisplay.restype = ctypes.c_void_p
+X11.XOpenDisplay.argtypes = [ctypes.c_char_p]
+X11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
+X11.XStringToKeysym.restype = ctypes.c_ulong
+X11.XFlush.argtypes = [ctypes.c_void_p]
+X11.XDefaultScreen.argtypes = [ctypes.c_void_p]
+X11.XDisplayWidth.argtypes = [ctypes.c_void_p, ctypes.c_int]
+X11.XDisplayHeight.argtypes = [ctypes.c_void_p, ctypes.c_int]
+
+
+class XWindowAttributes(ctypes.Structure):
+    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int),
+                ("height", ctypes.c_int), ("border_width", ctypes.c_int), ("depth", ctypes.c_int),
+                ("visual", ctypes.c_void_p), ("root", ctypes.c_ulong), ("c_class", ctypes.c_int),
+                ("bit_gravity", ctypes.c_int), ("win_gravity", ctypes.c_int),
+                ("backing_store", ctypes.c_int), ("backing_planes", ctypes.c_ulong),
+                ("backing_pixel", ctypes.c_ulong), ("save_under", ctypes.c_int),
+                ("colormap", ctypes.c_ulong), ("map_installed", ctypes.c_int),
+                ("map_state", ctypes.c_int), ("all_event_masks", ctypes.c_long),
+                ("your_event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
+                ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
+
+
+X11.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
+                           ctypes.POINTER(ctypes.c_ulong),
+                           ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
+                           ctypes.POINTER(ctypes.c_uint)]
+X11.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
+                                     ctypes.POINTER(XWindowAttributes)]
+X11.XFree.argtypes = [ctypes.c_void_p]
+X11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
+X11.XDefaultRootWindow.restype = ctypes.c_ulong
+XTST.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
+XTST.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int,
+                                      ctypes.c_ulong]
+
+SHIFTED = {"_": "minus", ":": "semicolon"}
+NAMED = {"/": "slash", ".": "period", "-": "minus", " ": "space"}
+
+
+class Session:
+    """One X display and the screenshots folder."""
+
+    def __init__(self, out):
+        self.out = out
+        os.makedirs(out, exist_ok=True)
+        self.display = X11.XOpenDisplay(None)
+        self.screen = X11.XDefaultScreen(self.display)
+        self.root = X11.XDefaultRootWindow(self.display)
+        self.geometry = {}
+        XTST.XTestFakeMotionEvent(self.display, self.screen,
+                                  X11.XDisplayWidth(self.display, self.screen) // 2,
+                                  X11.XDisplayHeight(self.display, self.screen) // 2, 0)
+        X11.XFlush(self.display)
+
+    def key(self, name, pause=0.2):
+        code = X11.XKeysymToKeycode(self.display, X11.XStringToKeysym(name.encode()))
+        XTST.XTestFakeKeyEvent(self.display, code, 1, 0)
+        XTST.XTestFakeKeyEvent(self.display, code, 0, 0)
+        X11.XFlush(self.display)
+        time.sleep(pause)
+
+    def keys(self, name, count):
+        for _ in range(count):
+            self.key(name, 0.1)
+
+    def chord(self, modifier, name):
+        code = X11.XKeysymToKeycode(self.display, X11.XStringToKeysym(modifier.encode()))
+        XTST.XTestFakeKeyEvent(self.display, code, 1, 0)
+        self.key(name)
+        XTST.XTestFakeKeyEvent(self.display, code, 0, 0)
+        X11.XFlush(self.display)
+
+    def back_tab(self, count):
+        for _ in range(count):
+            self.chord("Shift_L", "Tab")
+
+    def type_text(self, text):
+        shift = X11.XKeysymToKeycode(self.display, X11.XStringToKeysym(b"Shift_L"))
+        for letter in text:
+            if letter.isupper() or letter in SHIFTED:
+                XTST.XTestFakeKeyEvent(self.display, shift, 1, 0)
+                self.key(SHIFTED.get(letter, letter.lower()))
+                XTST.XTestFakeKeyEvent(self.display, shift, 0, 0)
+            else:
+                self.key(NAMED.get(letter, letter))
+
+    def shot(self, name):
+        time.sleep(0.5)
+        subprocess.run(["import", "-window", "root", os.path.join(self.out, name)], check=True)
+
+    def pixels(self, window):
+        """The pixels of a window as the display shows it: width, height and RGB bytes."""
+        x, y, w, h = self.geometry[window]
+        data = subprocess.run(["import", "-window", "root", "-depth", "8", "ppm:-"], check=True,
+                              capture_output=True).stdout
+        # P6 header: magic, width, height, maximum, each followed by white space.
+        fields, pos = [], 0
+        while len(fields) < 4:
+            while data[pos:pos + 1].isspace():
+                pos += 1
+            start = pos
+            while not data[pos:pos + 1].isspace():
+                pos += 1
+            fields.append(data[start:pos])
+        width = int(fields[1])
+        body = data[pos + 1:]
+        rows = [body[((y + r) * width + x) * 3:((y + r) * width + x + w) * 3] for r in range(h)]
+        return w, h, b"".join(rows)
+
+    def count(self, window, rgb):
+        """Pixels of exactly that colour in the window."""
+        _, _, body = self.pixels(window)
+        target = bytes(rgb)
+        return sum(1 for i in range(0, len(body), 3) if body[i:i + 3] == target)
+
+    def top_screen(self):
+        """The last viewable top-level window in stacking order; the pointer goes to its
+        middle."""
+        r, parent = ctypes.c_ulong(), ctypes.c_ulong()
+        children = ctypes.POINTER(ctypes.c_ulong)()
+        n = ctypes.c_uint()
+        if not X11.XQueryTree(self.display, self.root, ctypes.byref(r), ctypes.byref(parent),
+                              ctypes.byref(children), ctypes.byref(n)):
+            return 0
+        found = 0
+        try:
+            for i in reversed(range(n.value)):
+                a = XWindowAttributes()
+                if not X11.XGetWindowAttributes(self.display, children[i], ctypes.byref(a)):
+                    continue
+                if a.map_state == 2 and a.width > 20 and a.height > 20:
+                    found = children[i]
+                    self.geometry[found] = (a.x, a.y, a.width, a.height)
+                    XTST.XTestFakeMotionEvent(self.display, self.screen, a.x + a.width // 2,
+                                              a.y + a.height // 2, 0)
+                    X11.XFlush(self.display)
+                    break
+        finally:
+            if children:
+                X11.XFree(children)
+        return found
+
+    def wait_for_screen(self, previous, seconds):
+        """Waits until another screen than previous is on top; its window, or None."""
+        deadline = time.time() + seconds
+        while time.time() < deadline:
+            current = self.top_screen()
+            if current and current != previous:
+                time.sleep(0.3)
+                return current
+            time.sleep(0.1)
+        return None
+
+    def press_until_next_screen(self, current, press, tries=4, what="the next screen"):
+        """Presses (again: on a loaded machine a key can come before the screen has the
+        focus) until another screen is on top; returns it."""
+        for _ in range(tries):
+            press()
+            nxt = self.wait_for_screen(current, 4)
+            if nxt:
+                return nxt
+        raise RuntimeError(what + " did not appear")
+
+    def wait_for_return_to(self, screen, seconds):
+        """Waits until screen is on top again."""
+        deadline = time.time() + seconds
+        while time.time() < deadline:
+            if self.top_screen() == screen:
+                time.sleep(0.3)
+                return True
+            time.sleep(0.1)
+        return False
+
+    def start_to_home(self):
+        """Title, disclaimer and user screen (the name Ada) to the home screen."""
+        title = self.wait_for_screen(None, 20)
+        if not title:
+            raise RuntimeError("the title screen did not appear")
+        disclaimer = self.press_until_next_screen(title, lambda: self.key("Return"))
+        user = self.press_until_next_screen(disclaimer, lambda: self.key("Return"))
+
+        def sign_in():
+            self.type_text("Ada")
+            self.key("Return")
+            self.key("Return")
+        return self.press_until_next_screen(user, sign_in, tries=1)
