@@ -268,7 +268,9 @@ void frm_Animate::Connect_All() {
         connect(box, &QLineEdit::textEdited, this, changed);
         box->installEventFilter(this);
     }
-    for (QLineEdit* box : {txt_Cycles, txt_Figure}) box->installEventFilter(this);
+    // Enter in any box is that box's own, never a press of a button.
+    for (QLineEdit* box : {txt_Cycles, txt_Figure, cmb_wait->lineEdit()})
+        box->installEventFilter(this);
 }
 
 bool frm_Animate::eventFilter(QObject* watched, QEvent* event) {

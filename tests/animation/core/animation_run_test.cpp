@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
         OrderCase{"OriginEndsEachCycle", "0", "2", 3, 10, -1, 3, {0, 1, 2, 0, 1, 2}},
         OrderCase{"NoCycle", "0", "0", 3, 10, -1, -1, {}},
         OrderCase{"NegativeCycles", "0", "-3", 3, 10, -1, -1, {}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(AnimationRunTest, EachCycleStartsClearAndTheLastLeavesTheLinkageStanding) {
     animation.cycles = "2";
@@ -214,7 +214,7 @@ INSTANTIATE_TEST_SUITE_P(
                       IntervalCase{"TenThousand", {"10000"}, kBaseFrameMs + 100, 1},
                       IntervalCase{"SkipKeepsTheHold", {"100", "-4"}, kBaseFrameMs + 1, 4},
                       IntervalCase{"HoldCappedAtAMinute", {"1e30"}, kBaseFrameMs + 60000, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace korvamo

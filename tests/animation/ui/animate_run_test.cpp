@@ -112,7 +112,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, StoppedRun,
                          ::testing::Values(StopCase{"Done",
                                                     [](frm_Animate& a) { a.cmd_Done->click(); }},
                                            StopCase{"Close", [](frm_Animate& a) { a.close(); }}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 struct DoneCase {
     const char* name;
@@ -148,7 +148,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DoneCase{"CaptionFigure", false, "Figure", 4, 4, "Old title"},
                       DoneCase{"CaptionEmpty", false, "", 4, 4, "Old title"},
                       DoneCase{"OwnCaption", false, "Crank rocker", 4, 4, "Crank rocker"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(AnimateRun, CopyAndCentrodesAndAnEmptyDelay) {
     Open();
@@ -215,7 +215,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"SkipBeyond16Bits", 21, "-70000", "Check_Parameters"},
                       BadCase{"DelayBeyondSingle", 21, "1e400", "Check_Parameters"},
                       BadCase{"DelayLetters", 21, "abc", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace korvamo

@@ -6,6 +6,7 @@
 
 #include <QAbstractButton>
 #include <QGroupBox>
+#include <QKeyEvent>
 
 #include "engine/kinematics.h"
 #include "foundation/rounding.h"
@@ -165,12 +166,6 @@ TEST_F(AnimateScreen, CrossedRecalculatesAtOnce) {
     EXPECT_TRUE(IsTrue(StatusFlags.DataValid));
 }
 
-}  // namespace
-}  // namespace korvamo
-
-namespace korvamo {
-namespace {
-
 TEST_F(AnimateScreen, TabGoesDownTheBoxesThenTheSettingsAndTheButtons) {
     Open();
     std::vector<std::string> chain;
@@ -204,6 +199,32 @@ TEST_F(AnimateScreen, ARecalcStoppedByAnErrorLeavesTheTablesInvalid) {
     EXPECT_FALSE(animate->cmd_Step->isEnabled());
     EXPECT_TRUE(animate->cmd_Recalc->isEnabled());
     EXPECT_FALSE(Home().cmd_Animate->isEnabled());
+}
+
+void Press_Enter(QWidget* target) {
+    QKeyEvent press(QEvent::KeyPress, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(target, &press);
+    QKeyEvent release(QEvent::KeyRelease, Qt::Key_Return, Qt::NoModifier);
+    QApplication::sendEvent(target, &release);
+    QApplication::processEvents();
+}
+
+TEST_F(AnimateScreen, EnterPressesTheFocusedButtonButNeverOneFromABox) {
+    Open();
+    for (QWidget* box : std::initializer_list<QWidget*>{animate->txt_Cycles, animate->txt_Figure,
+                                                        animate->cmb_wait->lineEdit()}) {
+        box->setFocus();
+        Press_Enter(box);
+        EXPECT_FALSE(animate->Running()) << box->objectName().toStdString();
+    }
+    EXPECT_EQ(AnimationState.StepPos, 0);
+    animate->cmd_Step->setFocus();
+    Press_Enter(animate->cmd_Step);
+    EXPECT_EQ(AnimationState.StepPos, 1);
+    animate->cmd_Run->setFocus();
+    Press_Enter(animate->cmd_Run);
+    EXPECT_TRUE(animate->Running());
+    animate->cmd_Done->click();
 }
 
 }  // namespace
