@@ -1,7 +1,6 @@
-// The animation screen driven headless: its controls and captions, opening on position 0,
-// stepping, Recalc after an edit and after Abort, the circuit option, Run with its notice
-// for positions that cannot connect, runs on the event loop with trace and cycles, Done
-// with the design number and the caption box, and bad text in every box.
+// The animation screen driven headless: its controls, captions and tab order, opening on
+// position 0, stepping, Recalc after an edit, after Abort and after an error, a short run,
+// the circuit option, and Enter on buttons and in boxes.
 #include <gtest/gtest.h>
 
 #include <QAbstractButton>
