@@ -69,12 +69,14 @@ PictureBoxWidget::PictureBoxWidget(QWidget* parent) : QWidget(parent) {
 
 void PictureBoxWidget::paintEvent(QPaintEvent* event) {
     Prepare();
+    End_Painting();
     QPainter painter(this);
     painter.drawImage(event->rect(), image_, event->rect());
 }
 
 const QImage& PictureBoxWidget::Image() {
     Prepare();
+    End_Painting();
     return image_;
 }
 
@@ -88,6 +90,7 @@ void PictureBoxWidget::resizeEvent(QResizeEvent* event) {
 void PictureBoxWidget::Prepare() {
     const QSize size = this->size().expandedTo(QSize(1, 1));
     if (size == image_.size()) return;
+    End_Painting();
     // What was drawn stays where it was; new area takes the background colour.
     QImage grown(size, QImage::Format_RGB32);
     grown.fill(To_QColor(BackColor()));
@@ -99,12 +102,21 @@ void PictureBoxWidget::Prepare() {
     SetPixelSize(size.width(), size.height());
 }
 
+void PictureBoxWidget::End_Painting() {
+    if (painter_) painter_->end();
+    painter_.reset();
+}
+
 template <class Paint>
 void PictureBoxWidget::Draw(const Pen& pen, Paint&& paint) {
-    QPainter painter(&image_);
-    // Whole pixels only: a frame is erased by drawing it again in the background colour,
-    // which must touch exactly the pixels of the first drawing and leave no blended edge.
-    painter.setRenderHint(QPainter::Antialiasing, false);
+    if (!painter_) {
+        painter_ = std::make_unique<QPainter>(&image_);
+        // Whole pixels only: a frame is erased by drawing it again in the background
+        // colour, which must touch exactly the pixels of the first drawing and leave no
+        // blended edge.
+        painter_->setRenderHint(QPainter::Antialiasing, false);
+    }
+    QPainter& painter = *painter_;
     painter.setCompositionMode(Composition(pen.mode));
     QPen qpen(To_QColor(pen.color));
     qpen.setWidthF(pen.width);
@@ -113,11 +125,11 @@ void PictureBoxWidget::Draw(const Pen& pen, Paint&& paint) {
     painter.setPen(qpen);
     painter.setBrush(Qt::NoBrush);
     paint(painter);
-    painter.end();
     update();
 }
 
 void PictureBoxWidget::Fill(int32_t color) {
+    End_Painting();
     image_.fill(To_QColor(color));
     update();
 }
@@ -161,6 +173,7 @@ void PictureBoxWidget::DrawCircle(double px, double py, double pixel_radius, con
 
 int32_t PictureBoxWidget::PixelColor(int ix, int iy) const {
     if (ix < 0 || iy < 0 || ix >= image_.width() || iy >= image_.height()) return -1;
+    // The painter of the image draws straight into its pixels, so they read as drawn.
     const QRgb rgb = image_.pixel(ix, iy);
     return Legacy_Rgb(qRed(rgb), qGreen(rgb), qBlue(rgb));
 }

@@ -1,11 +1,14 @@
 // A picture box on the screen: a widget whose drawing goes into a persistent image, so
 // that what was drawn stays until it is cleared, also while the window is covered or
-// hidden, and is painted from that image. Everything is drawn in whole pixels, so that
-// drawing a figure again in the background colour erases it exactly.
+// hidden, and is painted from that image. Successive drawing shares one painter on the
+// image, so that a figure of many lines costs little more than its pixels. Everything is drawn in
+// whole pixels, so that drawing a figure again in the background colour erases it exactly.
 #pragma once
 
 #include <QImage>
+#include <QPainter>
 #include <QWidget>
+#include <memory>
 
 #include "foundation/picture_box.h"
 
@@ -36,8 +39,12 @@ class PictureBoxWidget : public QWidget, public PictureBox {
   private:
     template <class Paint>
     void Draw(const Pen& pen, Paint&& paint);
+    // Ends the painter that successive drawing keeps open on the image, before the image
+    // is read, filled, replaced or shown.
+    void End_Painting();
 
     QImage image_;
+    std::unique_ptr<QPainter> painter_;
 };
 
 // The Qt colour of a legacy colour value.
