@@ -191,7 +191,7 @@ void Drawsub(int16_t position, LinkageScreen& screen) {
         pic.Circle(cx, cy, S().CouplerMark, joints);
 
         if (IsTrue(StatusFlags.DynamicsDone)) DrawMassCenters(position, screen);
-        // The balance masses join here once counterweight balancing is part of the program.
+        if (IsTrue(StatusFlags.BalanceDone)) DrawBalanceMasses(position, screen);
     });
 }
 
@@ -226,6 +226,28 @@ void DrawMassCenters(int16_t position, LinkageScreen& screen) {
     pic.Line(ax, Flip(ay), g3x, Flip(g3y), color);
     pic.Line(g3x, Flip(g3y), bx, Flip(by), color);
     pic.Circle(g3x, Flip(g3y), mark, color);
+}
+
+void DrawBalanceMasses(int16_t position, LinkageScreen& screen) {
+    Check_Position(position);
+    PictureBox& pic = screen.Picture();
+    const int s = position;
+    const double t2 = KinematicTables.LinkAngle[0][s] * kDegToRad;
+    const double t4 = KinematicTables.LinkAngle[2][s] * kDegToRad;
+    const auto& b = BalanceData;
+    const double o4x = LinkageModel.Link1Length;
+    const int32_t color = S().DrawColor;
+    const double mark = S().PivotMark;
+
+    const double m2x = b.BalanceRadius[2] * std::cos(t2 + b.BalanceAngle[2]);
+    const double m2y = b.BalanceRadius[2] * std::sin(t2 + b.BalanceAngle[2]);
+    pic.Line(0, Flip(0), m2x, Flip(m2y), color);
+    pic.Circle(m2x, Flip(m2y), mark, color);
+
+    const double m4x = o4x + b.BalanceRadius[4] * std::cos(t4 + b.BalanceAngle[4]);
+    const double m4y = b.BalanceRadius[4] * std::sin(t4 + b.BalanceAngle[4]);
+    pic.Line(o4x, Flip(0), m4x, Flip(m4y), color);
+    pic.Circle(m4x, Flip(m4y), mark, color);
 }
 
 void Drawpivots(LinkageScreen& screen) {

@@ -6,8 +6,8 @@
 //
 // Linkage point (x, y) is drawn at picture point (x, YFlip - y): the picture's scale runs
 // from (ScaleMin, ScaleMin) at the top left to (ScaleMax, ScaleMax) at the bottom right.
-// Every routine except DrawMassCenters traps its own run-time errors, reports them under
-// its own name and returns; its caller goes on.
+// Every routine except DrawMassCenters and DrawBalanceMasses traps its own run-time errors, reports
+// them under its own name and returns; its caller goes on.
 #pragma once
 
 #include <cstdint>
@@ -96,6 +96,8 @@ void DrawCouplerCurve();
 void PlotCentrodeCircles(int16_t position, LinkageScreen& screen);
 // Centres of gravity of links 2 to 4 (drawn by Drawsub once the dynamics are solved).
 void DrawMassCenters(int16_t position, LinkageScreen& screen);
+// Counterweights of links 2 and 4 (drawn by Drawsub once the linkage is balanced).
+void DrawBalanceMasses(int16_t position, LinkageScreen& screen);
 // The still picture of one position, with its time or crank angle on the step label.
 void Step(LinkageScreen& screen, int16_t position);
 

@@ -6,8 +6,10 @@
 
 #include <gtest/gtest.h>
 
+#include <cmath>
 #include <vector>
 
+#include "engine/dynamics_records.h"
 #include "engine/kinematics.h"
 #include "foundation/records.h"
 #include "foundation/start_records.h"
@@ -176,6 +178,39 @@ TEST_F(AnimationRunTest, AFailureInsideAFrameLeavesThePositionBeforeItStanding) 
     EXPECT_EQ(screen.picture.Count(RecordingPicture::kLine, kWhite), 15);
     EXPECT_EQ(screen.picture.Count(RecordingPicture::kLine, kMagenta), 15 + 5);
     EXPECT_EQ(AnimationState.CouplerX, 12);
+}
+
+TEST_F(AnimationRunTest, DynamicsOverlaysComeWithTheirFlagsAndGoWithTheFrame) {
+    // Every position at crank and rocker angle 0: G2 one unit along the crank, the crank's
+    // counterweight one unit behind O2, the rocker's half a unit beyond O4.
+    MassProperties.CGLocation[0][2] = 1;
+    BalanceData.BalanceRadius[2] = 1;
+    BalanceData.BalanceAngle[2] = static_cast<Single>(kPi);
+    BalanceData.BalanceRadius[4] = 0.5f;
+    struct Row {
+        bool dynamics, balance;
+        int lines, circles;  // magenta, in the first frame
+    };
+    for (const Row& row :
+         {Row{false, false, 5, 3}, Row{true, false, 11, 6}, Row{true, true, 13, 8}}) {
+        StatusFlags.DynamicsDone = Flag(row.dynamics);
+        StatusFlags.BalanceDone = Flag(row.balance);
+        ASSERT_TRUE(run.Start(screen));
+        EXPECT_EQ(screen.picture.Count(RecordingPicture::kLine, kMagenta), row.lines);
+        EXPECT_EQ(screen.picture.Count(RecordingPicture::kCircle, kMagenta), row.circles);
+        ASSERT_TRUE(run.Advance());
+        EXPECT_EQ(screen.picture.Count(RecordingPicture::kLine, kWhite), row.lines);
+        run.Stop();
+    }
+    // The crank's counterweight: a circle of the pivot-mark radius one unit left of O2.
+    bool found = false;
+    for (const auto& item : screen.picture.items) {
+        if (item.kind == RecordingPicture::kCircle && item.color == kMagenta &&
+            std::fabs(item.radius - AnimationState.PivotMark) < 1e-6 &&
+            std::fabs(item.x1 + 1) < 1e-6 && std::fabs(item.y1 - AnimationState.YFlip) < 1e-6)
+            found = true;
+    }
+    EXPECT_TRUE(found);
 }
 
 TEST_F(AnimationRunTest, StopEndsTheRunWhereItStands) {
