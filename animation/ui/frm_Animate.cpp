@@ -172,6 +172,12 @@ void frm_Animate::Build() {
     lbl_StepNumber->setMinimumWidth(64);
     lbl_StepNumber->setAlignment(Qt::AlignCenter);
     lbl_StepUnit = Make_Label(QStringLiteral("deg"), QStringLiteral("lbl_StepUnit"));
+    for (QLabel* label : {lbl_StepLabel, lbl_StepNumber, lbl_StepUnit}) {
+        // Hidden during a run, the labels keep their place: the controls below stay put.
+        QSizePolicy policy = label->sizePolicy();
+        policy.setRetainSizeWhenHidden(true);
+        label->setSizePolicy(policy);
+    }
     auto* step = new QHBoxLayout;
     step->addWidget(lbl_StepLabel);
     step->addWidget(lbl_StepNumber);
