@@ -52,8 +52,9 @@ QLabel* Make_Label(const QString& text, const QString& name = QString()) {
 QPushButton* Make_Button(const char* caption, const char* name) {
     auto* button = new QPushButton(QString::fromUtf8(caption));
     button->setObjectName(QLatin1String(name));
-    // Enter presses the button that has the focus; Enter in a box is that box's own event.
-    button->setAutoDefault(true);
+    // No default button: Enter presses the focused button (the screen's own rule), and Enter
+    // in a box is that box's own event.
+    button->setAutoDefault(false);
     button->setDefault(false);
     return button;
 }

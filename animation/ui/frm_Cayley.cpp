@@ -91,7 +91,7 @@ void frm_Cayley::Build() {
 
     cmd_Done = new QPushButton(QStringLiteral("&Done"));
     cmd_Done->setObjectName(QStringLiteral("cmd_Done"));
-    cmd_Done->setAutoDefault(true);
+    cmd_Done->setAutoDefault(false);  // Enter presses it when it has the focus
 
     auto* left = new QVBoxLayout;
     left->addWidget(fra_Links);

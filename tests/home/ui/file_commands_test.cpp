@@ -200,7 +200,7 @@ TEST_F(FileCommands, TheReadIsLoadingWhileItsInputScreenIsUpAndNoLonger) {
     ui.AnswerFile(Data("old_layout.kvx"));
     File_Open();
     input->removeEventFilter(&at_show);
-    EXPECT_EQ(runner.modal, std::vector<std::string>{"frm_Inputnew"});
+    EXPECT_EQ(runner.modal, (std::vector<std::string>{"frm_Inputnew", "frm_Animate"}));
     EXPECT_EQ(at_show.loading_seen, kTrue);
     EXPECT_EQ(loading_while_up, kTrue);
     EXPECT_EQ(loading_after_animate, kFalse);
