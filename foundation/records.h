@@ -102,6 +102,9 @@ struct TColorTable {
 
 struct TPrintSettings {
     int16_t PrintStep = 0;
+    // Heading texts of the tables and the x column's three heading cells.
+    std::string Heading2Text, Heading3Text;
+    std::string XColumnName, XColumnSub, XColumnUnit;
 
     bool operator==(const TPrintSettings&) const = default;
 };

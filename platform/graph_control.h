@@ -1,0 +1,62 @@
+// The graph control of the output screens on Qt Charts: draws the state of a Graph (line
+// graph of evenly spaced points, an x label every LabelEvery points and a tick every
+// TickEvery, legends, title and bottom title, grid and curve styles, line patterns). Each
+// set goes to its series in one call with a prepared point list; the drawing is rebuilt
+// once per change of the state, when the event loop next runs or when Refresh is called.
+#pragma once
+
+#include <QChartView>
+#include <QList>
+#include <QPointF>
+#include <vector>
+
+#include "foundation/graph.h"
+
+class QLineSeries;
+class QScatterSeries;
+class QValueAxis;
+
+namespace korvamo {
+
+class Graph_Control : public QChartView, public Graph {
+    Q_OBJECT
+
+  public:
+    explicit Graph_Control(const QString& name, QWidget* parent = nullptr);
+
+    // Rebuilds the drawing from the state now (the screens call it after a fill, so the
+    // next paint shows it); does nothing when nothing changed since the last rebuild.
+    void Refresh();
+    // What the drawing holds, for tests: the visible curve series of each set (line,
+    // sticks or point marks), and the y range.
+    int Visible_Series() const;
+    QList<QPointF> Series_Points(int16_t set) const;
+    double Y_Min() const;
+    double Y_Max() const;
+
+  signals:
+    void Clicked();
+
+  protected:
+    void Changed() override;
+    void drawForeground(QPainter* painter, const QRectF& rect) override;
+    void mouseReleaseEvent(QMouseEvent* event) override;
+    void paintEvent(QPaintEvent* event) override;
+
+  private:
+    struct Curves {
+        QLineSeries* line = nullptr;
+        QLineSeries* sticks = nullptr;
+        QScatterSeries* marks = nullptr;
+    };
+    Curves& Curves_Of(size_t set);
+    void Apply_Fonts();
+
+    QValueAxis* x_axis_;
+    QValueAxis* y_axis_;
+    std::vector<Curves> curves_;
+    bool dirty_ = true;
+    bool scheduled_ = false;
+};
+
+}  // namespace korvamo

@@ -1,0 +1,114 @@
+// List controls with the legacy pick event.
+#include "platform/legacy_lists.h"
+
+#include <QFocusEvent>
+#include <QLineEdit>
+#include <QSignalBlocker>
+#include <QTimer>
+
+namespace korvamo {
+
+Legacy_Combo::Legacy_Combo(const QString& name, QWidget* parent) : QComboBox(parent) {
+    setObjectName(name);
+    setEditable(true);
+    setInsertPolicy(QComboBox::NoInsert);
+    setCompleter(nullptr);
+    setMaxVisibleItems(20);
+    // A user's choice from the drop-down, also of the entry already selected.
+    connect(this, &QComboBox::activated, this, [this](int) { emit Pick(); });
+}
+
+void Legacy_Combo::Set_Items(const std::vector<std::string>& items) {
+    const QSignalBlocker block(this);
+    clear();
+    for (const std::string& item : items) addItem(QString::fromStdString(item));
+    setCurrentIndex(-1);
+    setEditText(QString());
+}
+
+std::vector<std::string> Legacy_Combo::Items() const {
+    std::vector<std::string> items;
+    for (int i = 0; i < count(); ++i) items.push_back(itemText(i).toStdString());
+    return items;
+}
+
+bool Legacy_Combo::Has_Item(const std::string& text) const {
+    return findText(QString::fromStdString(text), Qt::MatchExactly | Qt::MatchCaseSensitive) >= 0;
+}
+
+void Legacy_Combo::Set_ListIndex(int index) {
+    if (index < -1 || index >= count()) index = -1;
+    {
+        const QSignalBlocker block(this);
+        setCurrentIndex(index);
+        if (index < 0) setEditText(QString());
+    }
+    emit Pick();
+}
+
+void Legacy_Combo::Set_Text(const std::string& text) {
+    const QSignalBlocker block(this);
+    setEditText(QString::fromStdString(text));
+}
+
+void Legacy_Combo::focusInEvent(QFocusEvent* event) {
+    QComboBox::focusInEvent(event);
+    // The whole text is selected, after the click that gave the focus placed the cursor.
+    if (QLineEdit* edit = lineEdit()) QTimer::singleShot(0, edit, &QLineEdit::selectAll);
+}
+
+Legacy_List::Legacy_List(const QString& name, QWidget* parent) : QListWidget(parent) {
+    setObjectName(name);
+    setSelectionMode(QAbstractItemView::SingleSelection);
+    connect(this, &QListWidget::currentRowChanged, this, [this](int) {
+        if (!setting_) emit Pick();
+    });
+    // A click on the entry already selected chooses it again.
+    connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
+        if (item && row(item) == currentRow() && !setting_) emit Pick();
+    });
+    connect(this, &QListWidget::itemDoubleClicked, this, [this] { emit DblClick(); });
+}
+
+void Legacy_List::Set_Items(const std::vector<std::string>& items) {
+    setting_ = true;
+    clear();
+    for (const std::string& item : items) addItem(QString::fromStdString(item));
+    setCurrentRow(-1);
+    setting_ = false;
+}
+
+std::vector<std::string> Legacy_List::Items() const {
+    std::vector<std::string> items;
+    for (int i = 0; i < count(); ++i) items.push_back(item(i)->text().toStdString());
+    return items;
+}
+
+void Legacy_List::Set_ListIndex(int index) {
+    if (index < -1 || index >= count()) index = -1;
+    setting_ = true;
+    setCurrentRow(index);
+    if (index < 0) clearSelection();
+    setting_ = false;
+    emit Pick();
+}
+
+std::string Legacy_List::Text() const {
+    const QListWidgetItem* current = currentItem();
+    return current && current->isSelected() ? current->text().toStdString() : std::string();
+}
+
+void Legacy_List::Set_Text(const std::string& text) {
+    setting_ = true;
+    int found = -1;
+    for (int i = 0; i < count(); ++i)
+        if (item(i)->text().toStdString() == text) {
+            found = i;
+            break;
+        }
+    setCurrentRow(found);
+    if (found < 0) clearSelection();
+    setting_ = false;
+}
+
+}  // namespace korvamo
