@@ -6,6 +6,7 @@
 #include "engine/examples.h"
 #include "engine/kinematics.h"
 #include "foundation/startup.h"
+#include "selection/core/presets.h"
 
 namespace korvamo {
 
@@ -14,6 +15,8 @@ namespace {
 class Program_Startup : public StartupHooks {
   public:
     void Set_VariableNames() override { korvamo::Set_VariableNames(); }
+    void Init_Presets2() override { korvamo::Init_Presets2(); }
+    void Init_Presets4() override { korvamo::Init_Presets4(); }
     void Example_Grashof() override { korvamo::Example_Grashof(); }
     void Init_Cognates() override { korvamo::Init_Cognates(); }
     void Set_Omega2Current(Single omega) override { StepState.Omega2Current = omega; }
