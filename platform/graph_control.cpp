@@ -77,6 +77,8 @@ Graph_Control::Graph_Control(const QString& name, QWidget* parent) : QChartView(
     x_axis_->setLabelsBrush(QBrush(Qt::transparent));
     x_axis_->setLabelFormat(QStringLiteral("%.0f"));
     x_axis_->setMinorTickCount(0);
+    y_axis_->setLabelFormat(QStringLiteral("%.6g"));
+    y_axis_->setTruncateLabels(false);
     c->addAxis(x_axis_, Qt::AlignBottom);
     c->addAxis(y_axis_, Qt::AlignLeft);
     setChart(c);

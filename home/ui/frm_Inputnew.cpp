@@ -21,6 +21,7 @@
 #include "foundation/ui_services.h"
 #include "home/ui/frm_HomeScreen.h"
 #include "home/ui/input_procedures.h"
+#include "output/ui/data_panel.h"
 #include "platform/forms.h"
 #include "platform/safe_connect.h"
 
@@ -315,6 +316,7 @@ void frm_Inputnew::TimeStepDone(int16_t& status) {
         Ui().SetMousePointer(kPointerHourglass);
         Run_Engine(r.CalcMode, status);
         Animation_Screen().RefreshBoxes(2);
+        Show_Run_Data_Panels();
         if (status != kStatusAbort) StatusFlags.DataValid = kTrue;
     });
     // A run stopped by an error has not gone through: its tables are partly rewritten.
@@ -343,6 +345,7 @@ void frm_Inputnew::AngleStepDone(int16_t& status) {
         Ui().SetMousePointer(kPointerHourglass);
         Run_Engine(3, status);
         Animation_Screen().RefreshBoxes(3);
+        Show_Run_Data_Panels();
         if (status != kStatusAbort) StatusFlags.DataValid = kTrue;
     });
     // A run stopped by an error has not gone through: its tables are partly rewritten. The

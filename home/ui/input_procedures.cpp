@@ -15,6 +15,7 @@
 #include "foundation/runtime_error.h"
 #include "foundation/ui_services.h"
 #include "home/ui/frm_Inputnew.h"
+#include "output/ui/data_panel.h"
 #include "platform/form_registry.h"
 
 namespace korvamo {
@@ -138,6 +139,7 @@ void Read_Angle_Range(QWidget* screen) {
     }
     RunSettings.StepCount = static_cast<Single>(count);
     Animation_Screen().RefreshBoxes(3);
+    Show_Run_Data_Panels();
     Disable_Input_Animate_Done();
     AnimationState.StepFlag = "Y";
 }
@@ -155,6 +157,7 @@ void Read_Time_Range(QWidget* screen) {
     }
     RunSettings.StepCount = static_cast<Single>(count);
     Animation_Screen().RefreshBoxes(2);
+    Show_Run_Data_Panels();
     Disable_Input_Animate_Done();
     AnimationState.StepFlag = "Y";
 }

@@ -1,0 +1,218 @@
+// The three graph plot screens.
+#include "output/ui/frm_Plot.h"
+
+#include <QGridLayout>
+#include <QGroupBox>
+#include <QHBoxLayout>
+#include <QMouseEvent>
+#include <QVBoxLayout>
+
+#include "engine/catalogue.h"
+#include "foundation/error_reporter.h"
+#include "foundation/records.h"
+#include "foundation/screen_utils.h"
+#include "foundation/ui_services.h"
+#include "output/ui/data_panel.h"
+#include "output/ui/graph_plot.h"
+#include "platform/form_registry.h"
+#include "platform/forms.h"
+#include "platform/qt_printer.h"
+#include "platform/safe_connect.h"
+
+namespace korvamo {
+
+namespace {
+
+constexpr const char* kCopyHint =
+    "Use the Alt-PrintScrn key combo to copy the screen to the clipboard";
+
+QPushButton* Make_Button(QWidget* parent, const char* name, const char* text) {
+    auto* b = new QPushButton(QString::fromUtf8(text), parent);
+    b->setObjectName(QString::fromUtf8(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QCheckBox* Make_Box(QWidget* parent, const char* name, const char* text, bool checked) {
+    auto* b = new QCheckBox(QString::fromUtf8(text), parent);
+    b->setObjectName(QString::fromUtf8(name));
+    b->setChecked(checked);
+    return b;
+}
+
+void White_Text(QWidget* w) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, Qt::white);
+    w->setPalette(p);
+}
+
+}  // namespace
+
+Graph_Screen::Graph_Screen(const char* name, int graphs, const char* selection,
+                           const char* print_button)
+    : Legacy_Form(QString::fromUtf8(name)), selection_(selection) {
+    const std::string screen = name;
+    setWindowTitle(QStringLiteral("KORVAMO for Windows"));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0, 0, 128));
+    setPalette(pal);
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(8.25);
+    setFont(f);
+
+    const DataPanels panels = Build_Data_Panels(this);
+    White_Text(panels.links);
+    White_Text(panels.initial);
+    cmd_Replot = Make_Button(this, "cmd_Replot", "&Select Another");
+    cmd_Copy = Make_Button(this, "cmd_Copy", "&Copy");
+    cmd_PlotPrint = Make_Button(this, print_button, "&Print Form");
+    cmd_Done = Make_Button(this, "cmd_Done", "&Done");
+
+    lbl_Header2 = new QLabel(this);
+    lbl_Header2->setObjectName(QStringLiteral("lbl_Header2"));
+    lbl_Header2->setStyleSheet(
+        QStringLiteral("color: rgb(255,0,0); background: rgb(192,192,192);"));
+    lbl_Header2->setAlignment(Qt::AlignCenter);
+    lbl_Header3 = new QLabel(this);
+    lbl_Header3->setObjectName(QStringLiteral("lbl_Header3"));
+    lbl_Header3->setStyleSheet(QStringLiteral("color: black; background: rgb(192,192,192);"));
+    lbl_Header3->setAlignment(Qt::AlignCenter);
+    lbl_Header = new QLabel(this);
+    lbl_Header->setObjectName(QStringLiteral("lbl_Header"));
+    lbl_Header->setStyleSheet(
+        QStringLiteral("color: black; background: rgb(192,192,192); padding: 2px;"));
+
+    auto* grid_frame = new QGroupBox(QStringLiteral("Grid"), this);
+    White_Text(grid_frame);
+    chk_HGrid = Make_Box(grid_frame, "chk_HGrid", "Horiz", false);
+    chk_VGrid = Make_Box(grid_frame, "chk_VGrid", "Vertic", false);
+    auto* style_frame = new QGroupBox(QStringLiteral("Style"), this);
+    White_Text(style_frame);
+    chk_Line = Make_Box(style_frame, "chk_Line", "Lines", true);
+    chk_Sticks = Make_Box(style_frame, "chk_Sticks", "Fills", false);
+    for (QCheckBox* b : {chk_HGrid, chk_VGrid, chk_Line, chk_Sticks}) White_Text(b);
+    auto* grid_row = new QHBoxLayout(grid_frame);
+    grid_row->addWidget(chk_HGrid);
+    grid_row->addWidget(chk_VGrid);
+    auto* style_row = new QHBoxLayout(style_frame);
+    style_row->addWidget(chk_Line);
+    style_row->addWidget(chk_Sticks);
+
+    for (int i = 0; i < graphs; ++i) {
+        auto* g = new Graph_Control(QStringLiteral("grf_Plot(%1)").arg(i), this);
+        g->setMinimumSize(560, graphs == 1 ? 480 : graphs == 2 ? 260 : 150);
+        grf_Plot.push_back(g);
+    }
+
+    auto* left = new QVBoxLayout();
+    left->addWidget(panels.links);
+    left->addSpacing(12);
+    for (QPushButton* b : {cmd_Replot, cmd_Copy, cmd_PlotPrint, cmd_Done}) left->addWidget(b);
+    left->addStretch(1);
+    auto* centre = new QVBoxLayout();
+    centre->addWidget(lbl_Header2);
+    centre->addWidget(lbl_Header3);
+    for (Graph_Control* g : grf_Plot) centre->addWidget(g, 1);
+    auto* boxes = new QHBoxLayout();
+    boxes->addStretch(1);
+    boxes->addWidget(grid_frame);
+    boxes->addWidget(style_frame);
+    boxes->addStretch(1);
+    centre->addLayout(boxes);
+    auto* right = new QVBoxLayout();
+    right->addWidget(panels.initial);
+    right->addSpacing(12);
+    right->addWidget(lbl_Header);
+    right->addStretch(1);
+    auto* outer = new QHBoxLayout(this);
+    outer->addLayout(left);
+    outer->addLayout(centre, 1);
+    outer->addLayout(right);
+
+    using S = Graph_Screen;
+    for (QCheckBox* b : {chk_HGrid, chk_VGrid, chk_Line, chk_Sticks})
+        Connect_Handler(b, &QCheckBox::clicked, this, &S::Replot, screen + ".Replot");
+    Connect_Handler(cmd_Replot, &QPushButton::clicked, this, &S::cmd_Replot_Click,
+                    screen + ".Select Another");
+    Connect_Handler(cmd_Copy, &QPushButton::clicked, this, &S::cmd_Copy_Click, screen + ".Copy");
+    Connect_Handler(cmd_PlotPrint, &QPushButton::clicked, this, &S::cmd_PlotPrint_Click,
+                    screen + ".PrintForm");
+    Connect_Handler(cmd_Done, &QPushButton::clicked, this, &S::cmd_Done_Click, screen + ".Done");
+}
+
+void Graph_Screen::Form_Activate() {
+    Run_Handler(objectName().toStdString() + ".Form_Activate", [this] {
+        const bool harmonic = IsTrue(OutputSelection.HarmonicData);
+        chk_Line->setText(harmonic ? QStringLiteral("Envelope") : QStringLiteral("Lines"));
+        chk_Sticks->setText(harmonic ? QStringLiteral("Lines") : QStringLiteral("Fills"));
+        Replot();
+    });
+}
+
+void Graph_Screen::Replot() {
+    Plot_Setup(this, Graph_Count());
+    QWidget* selection = Find_Form(selection_);
+    if (Graph_Count() == 1)
+        MultiPlot(this, selection, 0);
+    else
+        Plot(this, selection, Graph_Count());
+}
+
+void Graph_Screen::cmd_Replot_Click() {
+    const bool ok = Trap(objectName().toStdString() + ".Select Another", [this] {
+        Leave_Home();
+        hide();
+        auto* selection = qobject_cast<QDialog*>(Load_Form(selection_));
+        if (!selection) return;
+        Center_Form(selection);
+        Show_Modal(selection);
+    });
+    if (!ok) hide();
+}
+
+void Graph_Screen::cmd_Copy_Click() {
+    MsgBox(kCopyHint, vbInformation + vbOKOnly);
+}
+
+void Graph_Screen::cmd_PlotPrint_Click() {
+    Trap(objectName().toStdString() + ".PrintForm", [this] { Print_Form(*this); });
+}
+
+void Graph_Screen::cmd_Done_Click() {
+    StatusFlags.ReloadLists = kTrue;
+    hide();
+    Return_Home();
+}
+
+frm_Plot1::frm_Plot1() : Graph_Screen("frm_Plot1", 1, "frm_PlotSelect1", "cmd_PlotPrint") {
+    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                    Qt::WindowCloseButtonHint) &
+                   ~(Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint));
+    Connect_Handler(grf_Plot[0], &Graph_Control::Clicked, static_cast<Graph_Screen*>(this),
+                    &Graph_Screen::Replot, "frm_Plot1.Replot");
+}
+
+void frm_Plot1::mouseReleaseEvent(QMouseEvent* event) {
+    Legacy_Form::mouseReleaseEvent(event);
+    if (event->button() == Qt::LeftButton) Run_Handler("frm_Plot1.Replot", [this] { Replot(); });
+}
+
+frm_Plot2::frm_Plot2() : Graph_Screen("frm_Plot2", 2, "frm_PlotSelect2", "cmd_PlotPrint") {
+    setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
+    setSizeGripEnabled(true);
+}
+
+frm_Plot3::frm_Plot3() : Graph_Screen("frm_Plot3", 4, "frm_PlotSelect3", "cmd_Print") {
+    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                    Qt::WindowCloseButtonHint) &
+                   ~(Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint));
+}
+
+void Register_Output_Screens() {
+    Register_Form_Factory("frm_Plot1", [] { return new frm_Plot1(); });
+    Register_Form_Factory("frm_Plot2", [] { return new frm_Plot2(); });
+    Register_Form_Factory("frm_Plot3", [] { return new frm_Plot3(); });
+}
+
+}  // namespace korvamo

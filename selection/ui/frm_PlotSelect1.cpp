@@ -1,0 +1,205 @@
+// The single-window selection screen.
+#include "selection/ui/frm_PlotSelect1.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "engine/catalogue.h"
+#include "foundation/records.h"
+#include "foundation/screen_utils.h"
+#include "foundation/ui_services.h"
+#include "output/ui/graph_plot.h"
+#include "platform/form_registry.h"
+#include "platform/forms.h"
+#include "platform/safe_connect.h"
+#include "selection/core/variable_lists.h"
+#include "selection/ui/selection_mechanics.h"
+
+namespace korvamo {
+
+frm_PlotSelect1::frm_PlotSelect1() : Selection_Screen("frm_PlotSelect1", 4) {
+    frm_Plotstyle = new QGroupBox(QStringLiteral("Single Window - Up to Four Functions"), this);
+    frm_Plotstyle->setObjectName(QStringLiteral("frm_Plotstyle(0)"));
+    Picture7 = new Plot_Picture(QStringLiteral("Picture7"), Plot_Picture::Kind::kOverlaid,
+                                Qt::black, frm_Plotstyle);
+    (new QVBoxLayout(frm_Plotstyle))->addWidget(Picture7);
+    cmd_Cancel = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmd_Cancel->setObjectName(QStringLiteral("cmd_Cancel"));
+    cmd_Cancel->setAutoDefault(false);
+
+    auto* left = new QVBoxLayout();
+    left->addWidget(frm_Plotstyle);
+    left->addWidget(fra_PrintSet);
+    left->addWidget(fra_Coord);
+    left->addStretch(1);
+    auto* right = new QVBoxLayout();
+    right->addWidget(fra_Preset);
+    right->addWidget(Rows_Panel());
+    auto* top = new QHBoxLayout();
+    top->addLayout(left);
+    top->addLayout(right, 1);
+    auto* bottom = new QHBoxLayout();
+    bottom->addWidget(Plots_Panel(), 1);
+    bottom->addWidget(cmd_Cancel, 0, Qt::AlignBottom);
+    bottom->addWidget(cmd_Done, 0, Qt::AlignBottom);
+    auto* outer = new QVBoxLayout(this);
+    outer->addLayout(top);
+    outer->addLayout(bottom);
+
+    using S = frm_PlotSelect1;
+    for (int r = 0; r < 4; ++r) {
+        const std::string n = std::to_string(r + 1);
+        Connect_Handler(
+            cmd_OK[r], &QPushButton::clicked, this, [r](S* s) { s->cmd_OK_Click(r); },
+            "frm_PlotSelect1.cmd_OK" + n + "_Click");
+        Connect_Handler(
+            cmd_Clear[r], &QPushButton::clicked, this, [r](S* s) { s->cmd_Clear_Click(r); },
+            "frm_PlotSelect1.cmd_Clear" + n + "_Click");
+    }
+    Connect_Handler(cmb_Preset, &Legacy_List::Pick, this, &S::cmb_Preset_Click,
+                    "frm_PlotSelect1.cmb_Preset_Click");
+    Connect_Handler(cmb_Preset, &Legacy_List::DblClick, this, &S::cmb_Preset_DblClick,
+                    "frm_PlotSelect1.cmb_Preset_DblClick");
+    Connect_Handler(cmd_ClearPreset, &QPushButton::clicked, this, &S::cmd_ClearPreset_Click,
+                    "frm_PlotSelect1.cmd_ClearPreset_Click");
+    for (QRadioButton* o : opt_PrintSet)
+        Connect_Handler(o, &QRadioButton::clicked, this, &S::opt_PrintSet_Click,
+                        "frm_PlotSelect1.opt_PrintSet_Click");
+    Connect_Handler(cmd_Done, &QPushButton::clicked, this, &S::cmd_Done_Click,
+                    "frm_PlotSelect1.Done");
+    Connect_Handler(cmd_Cancel, &QPushButton::clicked, this, &S::cmd_Cancel_Click,
+                    "frm_PlotSelect1.Cancel");
+
+    // As loaded: Done, rows 2 to 4 and every component list disabled; OK buttons too.
+    cmd_Done->setEnabled(false);
+    for (int r = 1; r < 4; ++r) fra_Function[r]->setEnabled(false);
+    for (int r = 0; r < 4; ++r) {
+        cmb_Com[r]->setEnabled(false);
+        cmd_OK[r]->setEnabled(false);
+    }
+}
+
+void frm_PlotSelect1::Form_Activate() {
+    Run_Handler("frm_PlotSelect1.Form_Activate", [this] {
+        windows_ = 1;
+        cmd_Done->setEnabled(false);
+        if (IsTrue(StatusFlags.ReloadLists)) {
+            for (int r = 0; r < 4; ++r) Load_Lists(*this, cmb_Var[r], cmb_Com[r]);
+            Load_Presets(*this, cmb_Preset, 4);
+        }
+        Toggle_Coordinate(*this, false);
+        PrintSet_Picked(*this, 4);
+        if (Mix_And_Match()) {
+            for (int r = 1; r < 4; ++r) cmd_Clear_Click(r);
+            for (int r = 1; r < 4; ++r) cmd_OK[r]->setEnabled(false);
+        }
+        Clear_PlotLabels(*this, 4);
+    });
+}
+
+void frm_PlotSelect1::cmd_OK_Click(int row) {
+    QWidget* next = cmb_Var[row < 3 ? row + 1 : 0];
+    Select_OK(*this, cmb_Var[row], cmb_Com[row], next, static_cast<int16_t>(row + 1));
+    if (row < 3) {
+        const int n = row + 1;
+        cmb_Var[n]->setEnabled(true);
+        cmb_Var[n]->setFocus();
+        lbl_Var[n]->setEnabled(true);
+        lbl_Comp[n]->setEnabled(true);
+        if (cmb_Var[n]->ListIndex() >= 0 && cmb_Com[n]->ListIndex() >= 0)
+            cmd_OK[n]->setEnabled(true);
+    }
+    Toggle_Coordinate(*this, IsTrue(OutputSelection.CoordApplies));
+    Check_Done();
+}
+
+void frm_PlotSelect1::cmd_Clear_Click(int row) {
+    Legacy_Combo* var = cmb_Var[row];
+    Legacy_Combo* com = cmb_Com[row];
+    if (row == 0 || row == 3) {
+        var->Set_ListIndex(-1);
+        com->Set_ListIndex(-1);
+    } else {
+        if (!var->isEnabled()) {
+            var->setEnabled(true);
+            var->Set_ListIndex(-1);
+            if (row == 1) var->Set_Text("");
+            var->setEnabled(false);
+        } else {
+            var->Set_ListIndex(-1);
+        }
+        if (!com->isEnabled()) com->setEnabled(true);
+        com->Set_ListIndex(-1);
+    }
+    cmd_OK[row]->setEnabled(false);
+    cmd_Done->setEnabled(true);
+    Check_Done();
+}
+
+void frm_PlotSelect1::Check_Done() {
+    std::array<std::string, 4> labels;
+    for (int i = 0; i < 4; ++i)
+        labels[static_cast<size_t>(i)] = lbl_Function[i]->text().toStdString();
+    const FilledSlots filled = Filled_Slots(labels);
+    OutputSelection.PlotSetCount = filled.highest;
+    if (filled.highest == 0) cmd_Done->setEnabled(false);
+    if (filled.Gap()) {
+        MsgBox(Gap_Message(), vbOKOnly + vbExclamation);
+        cmd_Done->setEnabled(false);
+    }
+}
+
+void frm_PlotSelect1::Apply_Preset() {
+    OutputSelection.PlotSetCount = 4;
+    Preset_Picked(*this, 4);
+}
+
+void frm_PlotSelect1::cmb_Preset_Click() {
+    Clear_PlotLabels(*this, 4);
+    Apply_Preset();
+}
+
+void frm_PlotSelect1::cmb_Preset_DblClick() {
+    Apply_Preset();
+    if (cmd_Done->isEnabled()) cmd_Done_Click();
+}
+
+void frm_PlotSelect1::cmd_ClearPreset_Click() {
+    Clear_Selections(*this, 4);
+}
+
+void frm_PlotSelect1::opt_PrintSet_Click() {
+    PrintSet_Picked(*this, 4);
+    if (!Mix_And_Match()) {
+        cmb_Preset->setFocus();
+    } else {
+        Toggle_Coordinate(*this, false);
+        Select_Global();
+        cmb_Var[0]->setFocus();
+        for (QPushButton* b : cmd_OK) b->setEnabled(false);
+    }
+}
+
+void frm_PlotSelect1::cmd_Done_Click() {
+    OutputSelection.CoordSystem = Coord_Choice();
+    QWidget* plot = Load_Form("frm_Plot1");
+    if (plot) {
+        Plot_Setup(plot, windows_);
+        MultiPlot(plot, this, 0);
+    }
+    hide();
+    Toggle_Coordinate(*this, false);
+    Select_Global();
+    if (auto* dialog = qobject_cast<QDialog*>(plot)) {
+        Center_Form(dialog);
+        Show_Modal(dialog);
+    }
+}
+
+void frm_PlotSelect1::cmd_Cancel_Click() {
+    hide();
+    Toggle_Coordinate(*this, false);
+    Return_Home();
+}
+
+}  // namespace korvamo

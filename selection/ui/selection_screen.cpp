@@ -1,0 +1,144 @@
+// The selection screens' shared controls.
+#include "selection/ui/selection_screen.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "platform/safe_connect.h"
+#include "selection/ui/selection_mechanics.h"
+
+namespace korvamo {
+
+namespace {
+
+QString Named(const char* base, int i) {
+    return QString::fromLatin1(base) + QString::number(i);
+}
+QString Indexed(const char* base, int i) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(i);
+}
+
+QPushButton* Make_Button(QWidget* parent, const QString& name, const char* text) {
+    auto* b = new QPushButton(QString::fromUtf8(text), parent);
+    b->setObjectName(name);
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel* Make_Label(QWidget* parent, const QString& name, const char* text) {
+    auto* l = new QLabel(QString::fromUtf8(text), parent);
+    l->setObjectName(name);
+    return l;
+}
+
+}  // namespace
+
+Selection_Screen::Selection_Screen(const char* name, int rows)
+    : Legacy_Form(QString::fromUtf8(name)), rows_(rows) {
+    const std::string screen = name;
+    for (int r = 0; r < rows; ++r) {
+        const int n = r + 1;
+        auto* frame = new QGroupBox(QStringLiteral("Function %1").arg(n), this);
+        frame->setObjectName(Named("fra_Function", n));
+        fra_Function[r] = frame;
+        lbl_Var[r] = Make_Label(frame, Indexed("lbl_Var", r), "Variable");
+        cmb_Var[r] = new Legacy_Combo(Named("cmb_Var", n), frame);
+        lbl_Comp[r] = Make_Label(frame, Indexed("lbl_Comp", r), "Component");
+        cmb_Com[r] = new Legacy_Combo(Named("cmb_Com", n), frame);
+        cmd_OK[r] = Make_Button(frame, Named("cmd_OK", n), "&OK");
+        cmd_Clear[r] = Make_Button(frame, Named("cmd_Clear", n), "&Clear");
+        cmb_Var[r]->setMinimumWidth(110);
+        auto* v = new QVBoxLayout(frame);
+        v->addWidget(lbl_Var[r]);
+        v->addWidget(cmb_Var[r]);
+        v->addWidget(lbl_Comp[r]);
+        v->addWidget(cmb_Com[r]);
+        auto* buttons = new QHBoxLayout();
+        buttons->addWidget(cmd_Clear[r]);
+        buttons->addWidget(cmd_OK[r]);
+        v->addLayout(buttons);
+
+        auto* plot = new QGroupBox(QStringLiteral("Plot %1").arg(n), this);
+        plot->setObjectName(Indexed("fra_Plot", r));
+        fra_Plot[r] = plot;
+        lbl_Function[r] = Make_Label(plot, Indexed("lbl_Function", r), "");
+        lbl_Component[r] = Make_Label(plot, Indexed("lbl_Component", r), "");
+        for (QLabel* l : {lbl_Function[r], lbl_Component[r]}) {
+            l->setAlignment(Qt::AlignCenter);
+            l->setStyleSheet(QStringLiteral("background: rgb(0,255,255);"));
+            l->setMinimumWidth(100);
+        }
+        auto* pv = new QVBoxLayout(plot);
+        pv->addWidget(lbl_Function[r]);
+        pv->addWidget(lbl_Component[r]);
+
+        Connect_Handler(
+            cmb_Var[r], &Legacy_Combo::Pick, this,
+            [r](Selection_Screen* s) { s->cmb_Var_Click(r); },
+            screen + ".cmb_Var" + std::to_string(n) + "_Click");
+        Connect_Handler(
+            cmb_Com[r], &Legacy_Combo::Pick, this,
+            [r](Selection_Screen* s) { s->cmb_Com_Click(r); },
+            screen + ".cmb_Com" + std::to_string(n) + "_Click");
+    }
+
+    fra_Preset = new QGroupBox(QStringLiteral("Select from Preset Formats"), this);
+    fra_Preset->setObjectName(QStringLiteral("fra_Preset"));
+    cmb_Preset = new Legacy_List(QStringLiteral("cmb_Preset"), fra_Preset);
+    cmb_Preset->setMinimumSize(420, 110);
+    cmd_ClearPreset = Make_Button(fra_Preset, QStringLiteral("cmd_ClearPreset"), "&Clear");
+    auto* pv = new QHBoxLayout(fra_Preset);
+    pv->addWidget(cmb_Preset, 1);
+    pv->addWidget(cmd_ClearPreset, 0, Qt::AlignBottom);
+
+    fra_Coord = new QGroupBox(QStringLiteral("Coordinate System"), this);
+    fra_Coord->setObjectName(QStringLiteral("fra_Coord"));
+    opt_Coord[0] = new QRadioButton(QStringLiteral("Global"), fra_Coord);
+    opt_Coord[1] = new QRadioButton(QStringLiteral("Local"), fra_Coord);
+    opt_Coord[0]->setChecked(true);
+    auto* cv = new QVBoxLayout(fra_Coord);
+    for (int i = 0; i < 2; ++i) {
+        opt_Coord[i]->setObjectName(Indexed("opt_Coord", i));
+        cv->addWidget(opt_Coord[i]);
+    }
+
+    fra_PrintSet = new QGroupBox(QStringLiteral("Choose Setup Method"), this);
+    fra_PrintSet->setObjectName(QStringLiteral("fra_PrintSet"));
+    opt_PrintSet[0] = new QRadioButton(QStringLiteral("Preset Formats"), fra_PrintSet);
+    opt_PrintSet[1] = new QRadioButton(QStringLiteral("Mix and Match"), fra_PrintSet);
+    opt_PrintSet[0]->setChecked(true);
+    auto* sv = new QVBoxLayout(fra_PrintSet);
+    for (int i = 0; i < 2; ++i) {
+        opt_PrintSet[i]->setObjectName(Indexed("opt_PrintSet", i));
+        sv->addWidget(opt_PrintSet[i]);
+    }
+
+    cmd_Done = Make_Button(this, QStringLiteral("cmd_Done"), "&Done");
+}
+
+void Selection_Screen::cmb_Var_Click(int row) {
+    Variable_Picked(*this, cmb_Var[row], cmb_Com[row], cmd_OK[row], static_cast<int16_t>(row + 1));
+}
+
+void Selection_Screen::cmb_Com_Click(int row) {
+    Component_Picked(*this, cmb_Com[row], cmd_OK[row], static_cast<int16_t>(row + 1));
+}
+
+QWidget* Selection_Screen::Rows_Panel() {
+    auto* panel = new QWidget(this);
+    auto* h = new QHBoxLayout(panel);
+    h->setContentsMargins(0, 0, 0, 0);
+    for (int r = 0; r < rows_; ++r) h->addWidget(fra_Function[r]);
+    return panel;
+}
+
+QWidget* Selection_Screen::Plots_Panel() {
+    auto* panel = new QWidget(this);
+    auto* h = new QHBoxLayout(panel);
+    h->setContentsMargins(0, 0, 0, 0);
+    for (int r = 0; r < rows_; ++r) h->addWidget(fra_Plot[r]);
+    return panel;
+}
+
+}  // namespace korvamo

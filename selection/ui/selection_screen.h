@@ -1,0 +1,66 @@
+// The shared layout of the selection screens: up to four function rows (a variable list,
+// a component list, OK and Clear), the result frames "Plot 1" to "Plot 4" with their
+// labels lbl_Function(i) and lbl_Component(i), the preset area, the coordinate frame, the
+// "Choose Setup Method" options and Done. The screens build their own layout from these
+// pieces and add their own controls; every row's lists call the shared mechanics when an
+// entry is picked.
+#pragma once
+
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QRadioButton>
+#include <array>
+
+#include "platform/legacy_form.h"
+#include "platform/legacy_lists.h"
+
+namespace korvamo {
+
+class Selection_Screen : public Legacy_Form {
+    Q_OBJECT
+
+  public:
+    // Rows in use: 2 or 4.
+    int Rows() const { return rows_; }
+
+    // Row r (0 to Rows()-1) fills slot r + 1; rows beyond Rows() are null.
+    std::array<QGroupBox*, 4> fra_Function{};
+    std::array<Legacy_Combo*, 4> cmb_Var{};
+    std::array<Legacy_Combo*, 4> cmb_Com{};
+    std::array<QLabel*, 4> lbl_Var{};
+    std::array<QLabel*, 4> lbl_Comp{};
+    std::array<QPushButton*, 4> cmd_OK{};
+    std::array<QPushButton*, 4> cmd_Clear{};
+    std::array<QGroupBox*, 4> fra_Plot{};
+    std::array<QLabel*, 4> lbl_Function{};
+    std::array<QLabel*, 4> lbl_Component{};
+    QGroupBox* fra_Preset = nullptr;
+    Legacy_List* cmb_Preset = nullptr;
+    QPushButton* cmd_ClearPreset = nullptr;
+    QGroupBox* fra_Coord = nullptr;
+    std::array<QRadioButton*, 2> opt_Coord{};
+    QGroupBox* fra_PrintSet = nullptr;
+    std::array<QRadioButton*, 2> opt_PrintSet{};
+    QPushButton* cmd_Done = nullptr;
+
+    bool Mix_And_Match() const { return opt_PrintSet[1]->isChecked(); }
+    // Done's reading of the coordinate option: 0 Global, 2 Local.
+    int16_t Coord_Choice() const { return opt_Coord[1]->isChecked() ? int16_t{2} : int16_t{0}; }
+    void Select_Global() { opt_Coord[0]->setChecked(true); }
+
+  protected:
+    Selection_Screen(const char* name, int rows);
+    // A row's two lists as the mechanics see them: picks run Variable_Picked and
+    // Component_Picked with the row's OK button as next.
+    void cmb_Var_Click(int row);
+    void cmb_Com_Click(int row);
+    // The rows side by side, and the result frames side by side.
+    QWidget* Rows_Panel();
+    QWidget* Plots_Panel();
+
+  private:
+    int rows_;
+};
+
+}  // namespace korvamo

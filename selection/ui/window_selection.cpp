@@ -1,0 +1,236 @@
+// The two- and four-window selection screens.
+#include "selection/ui/window_selection.h"
+
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+
+#include "engine/catalogue.h"
+#include "foundation/records.h"
+#include "foundation/screen_utils.h"
+#include "output/ui/graph_plot.h"
+#include "platform/form_registry.h"
+#include "platform/forms.h"
+#include "platform/safe_connect.h"
+#include "selection/ui/selection_mechanics.h"
+
+namespace korvamo {
+
+Window_Selection::Window_Selection(const char* name, int windows)
+    : Selection_Screen(name, windows),
+      windows_(windows),
+      graph_screen_(windows == 2 ? "frm_Plot2" : "frm_Plot3"),
+      aligned_screen_(windows == 2 ? "frm_Myplot2" : "frm_MyPlot3") {
+    const std::string screen = name;
+    frm_Plotstyle = new QGroupBox(windows == 2 ? QStringLiteral("Two Windows - Two Functions")
+                                               : QStringLiteral("Four Windows - Four Functions"),
+                                  this);
+    frm_Plotstyle->setObjectName(QStringLiteral("frm_Plotstyle(0)"));
+    auto* pictures = new QVBoxLayout(frm_Plotstyle);
+    pictures->setSpacing(2);
+    const QColor colors[] = {Qt::red, Qt::blue, Qt::darkGreen, Qt::magenta};
+    for (int i = 0; i < windows; ++i)
+        pictures->addWidget(new Plot_Picture(QStringLiteral("Picture%1").arg(i + 1),
+                                             Plot_Picture::Kind::kOneCurve, colors[i],
+                                             frm_Plotstyle));
+
+    fra_Plotstyle = new QGroupBox(QStringLiteral("Choose Plot Style"), this);
+    fra_Plotstyle->setObjectName(QStringLiteral("fra_Plotstyle"));
+    auto* styles = new QVBoxLayout(fra_Plotstyle);
+    const char* captions[] = {"Aligned", "Annotated"};
+    for (int i = 0; i < 2; ++i) {
+        opt_Plotstyle[i] = new QRadioButton(QString::fromLatin1(captions[i]), fra_Plotstyle);
+        opt_Plotstyle[i]->setObjectName(QStringLiteral("opt_Plotstyle(%1)").arg(i));
+        styles->addWidget(opt_Plotstyle[i]);
+    }
+    opt_Plotstyle[0]->setChecked(true);
+    cmd_CancelPlotData = new QPushButton(QStringLiteral("&Cancel"), this);
+    cmd_CancelPlotData->setObjectName(QStringLiteral("cmd_CancelPlotData"));
+    cmd_CancelPlotData->setAutoDefault(false);
+
+    auto* left = new QVBoxLayout();
+    left->addWidget(frm_Plotstyle);
+    left->addWidget(fra_PrintSet);
+    left->addWidget(fra_Plotstyle);
+    left->addWidget(fra_Coord);
+    left->addStretch(1);
+    auto* right = new QVBoxLayout();
+    right->addWidget(fra_Preset);
+    right->addWidget(Rows_Panel());
+    auto* top = new QHBoxLayout();
+    top->addLayout(left);
+    top->addLayout(right, 1);
+    auto* bottom = new QHBoxLayout();
+    bottom->addWidget(Plots_Panel(), 1);
+    bottom->addWidget(cmd_CancelPlotData, 0, Qt::AlignBottom);
+    bottom->addWidget(cmd_Done, 0, Qt::AlignBottom);
+    auto* outer = new QVBoxLayout(this);
+    outer->addLayout(top);
+    outer->addLayout(bottom);
+
+    using S = Window_Selection;
+    for (int r = 0; r < windows; ++r) {
+        const std::string n = std::to_string(r + 1);
+        Connect_Handler(
+            cmd_OK[r], &QPushButton::clicked, this, [r](S* s) { s->cmd_OK_Click(r); },
+            screen + ".cmd_OK" + n + "_Click");
+        Connect_Handler(
+            cmd_Clear[r], &QPushButton::clicked, this, [r](S* s) { s->cmd_Clear_Click(r); },
+            screen + ".cmd_Clear" + n + "_Click");
+        cmd_OK[r]->setEnabled(false);
+    }
+    Connect_Handler(cmb_Preset, &Legacy_List::Pick, this, &S::cmb_Preset_Click,
+                    screen + ".cmb_Preset_Click");
+    Connect_Handler(cmb_Preset, &Legacy_List::DblClick, this, &S::cmb_Preset_DblClick,
+                    screen + ".cmb_Preset_DblClick");
+    Connect_Handler(cmd_ClearPreset, &QPushButton::clicked, this, &S::cmd_ClearPreset_Click,
+                    screen + ".cmd_ClearPreset_Click");
+    for (QRadioButton* o : opt_PrintSet)
+        Connect_Handler(o, &QRadioButton::clicked, this, &S::opt_PrintSet_Click,
+                        screen + ".opt_PrintSet_Click");
+    for (QRadioButton* o : opt_Plotstyle)
+        Connect_Handler(o, &QRadioButton::clicked, this, &S::opt_Plotstyle_Click,
+                        screen + ".opt_Plotstyle_Click");
+    Connect_Handler(cmd_CancelPlotData, &QPushButton::clicked, this, &S::cmd_CancelPlotData_Click,
+                    screen + ".Cancel");
+    Connect_Handler(cmd_Done, &QPushButton::clicked, this, &S::cmd_Done_Click, screen + ".Done");
+    cmd_Done->setEnabled(false);
+}
+
+void Window_Selection::Form_Activate() {
+    Run_Handler(objectName().toStdString() + ".Form_Activate", [this] {
+        cmd_Done->setEnabled(false);
+        if (IsTrue(StatusFlags.ReloadLists)) {
+            for (int r = 0; r < windows_; ++r) Load_Lists(*this, cmb_Var[r], cmb_Com[r]);
+            Load_Presets(*this, cmb_Preset, windows_);
+        }
+        PrintSet_Picked(*this, windows_);
+        Clear_PlotLabels(*this, windows_);
+        Toggle_Coordinate(*this, false);
+        if (RunSettings.CalcMode == 3) {
+            opt_Plotstyle[0]->setEnabled(true);
+        } else {
+            opt_Plotstyle[0]->setEnabled(false);
+            opt_Plotstyle[1]->setChecked(true);
+            OutputSelection.PlotStyle = 2;
+        }
+    });
+}
+
+void Window_Selection::opt_PrintSet_Click() {
+    PrintSet_Picked(*this, windows_);
+    if (!Mix_And_Match()) {
+        cmb_Preset->setFocus();
+    } else {
+        Toggle_Coordinate(*this, false);
+        Select_Global();
+        cmb_Var[0]->setFocus();
+        for (int r = 1; r < windows_; ++r) cmd_OK[r]->setEnabled(false);
+    }
+}
+
+void Window_Selection::opt_Plotstyle_Click() {
+    if (IsTrue(OutputSelection.HarmonicData)) {
+        opt_Plotstyle[1]->setChecked(true);
+        OutputSelection.PlotStyle = 2;
+    } else {
+        OutputSelection.PlotStyle = opt_Plotstyle[0]->isChecked() ? int16_t{1} : int16_t{2};
+    }
+}
+
+void Window_Selection::cmd_OK_Click(int row) {
+    const bool last = row == windows_ - 1;
+    Select_OK(*this, cmb_Var[row], cmb_Com[row], cmb_Var[last ? 0 : row + 1],
+              static_cast<int16_t>(row + 1));
+    if (!last) {
+        const int n = row + 1;
+        cmb_Var[n]->setEnabled(true);
+        cmb_Var[n]->setFocus();
+        if (windows_ == 2) {
+            lbl_Var[n]->setEnabled(true);
+            lbl_Comp[n]->setEnabled(true);
+            if (cmb_Var[n]->ListIndex() >= 0 && cmb_Com[n]->ListIndex() >= 0)
+                cmd_OK[n]->setEnabled(true);
+        }
+    }
+    Toggle_Coordinate(*this, IsTrue(OutputSelection.CoordApplies));
+    Check_Done();
+}
+
+void Window_Selection::cmd_Clear_Click(int row) {
+    cmb_Var[row]->Set_ListIndex(-1);
+    cmb_Com[row]->Set_ListIndex(-1);
+    cmd_OK[row]->setEnabled(false);
+    Check_Done();
+}
+
+void Window_Selection::Check_Done() {
+    int filled = 0;
+    for (int i = 0; i < windows_; ++i)
+        if (!lbl_Function[i]->text().isEmpty()) ++filled;
+    if (filled == windows_) {
+        cmd_Done->setEnabled(true);
+        cmd_Done->setFocus();
+    } else {
+        cmd_Done->setEnabled(false);
+    }
+    OutputSelection.PlotSetCount = static_cast<int16_t>(windows_);
+}
+
+void Window_Selection::Apply_Preset() {
+    if (windows_ == 2) {
+        OutputSelection.PlotSetCount = 2;
+        Preset_Picked(*this, 2);
+    } else {
+        Preset_Picked(*this, 4);
+        OutputSelection.PlotSetCount = 4;
+    }
+    Check_Done();
+}
+
+void Window_Selection::cmb_Preset_Click() {
+    Clear_PlotLabels(*this, windows_);
+    Apply_Preset();
+}
+
+void Window_Selection::cmb_Preset_DblClick() {
+    cmb_Preset_Click();
+    if (cmd_Done->isEnabled()) cmd_Done_Click();
+}
+
+void Window_Selection::cmd_ClearPreset_Click() {
+    // Only the four-window screen clears its selection here.
+    if (windows_ == 4) Clear_Selections(*this, 4);
+}
+
+void Window_Selection::cmd_CancelPlotData_Click() {
+    Toggle_Coordinate(*this, false);
+    hide();
+    Return_Home();
+}
+
+void Window_Selection::cmd_Done_Click() {
+    OutputSelection.CoordSystem = Coord_Choice();
+    hide();
+    opt_Plotstyle_Click();
+    if (OutputSelection.PlotStyle == 1) {
+        // The aligned plots draw their curves when their screen activates; the screen is
+        // shown once it is built.
+        if (auto* aligned = qobject_cast<QDialog*>(Load_Form(aligned_screen_))) {
+            Center_Form(aligned);
+            Show_Modal(aligned);
+        }
+    } else if (auto* graphs = qobject_cast<QDialog*>(Load_Form(graph_screen_))) {
+        Plot_Setup(graphs, windows_);
+        Plot(graphs, this, windows_);
+        Center_Form(graphs);
+        Show_Modal(graphs);
+    }
+    hide();
+    Toggle_Coordinate(*this, false);
+    Select_Global();
+}
+
+frm_PlotSelect2::frm_PlotSelect2() : Window_Selection("frm_PlotSelect2", 2) {}
+frm_PlotSelect3::frm_PlotSelect3() : Window_Selection("frm_PlotSelect3", 4) {}
+
+}  // namespace korvamo
