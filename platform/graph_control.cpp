@@ -35,6 +35,31 @@ Qt::PenStyle Pattern_Style(int16_t pattern) {
     return kPatterns[((pattern % n) + n) % n];
 }
 
+// One call per set: the series gets its whole point list at once, and a series that
+// stays empty is left alone.
+void Feed(QXYSeries* series, const QList<QPointF>& points) {
+    if (points.isEmpty() && series->count() == 0) return;
+    series->replace(points);
+    if (series->isVisible() != !points.isEmpty()) series->setVisible(!points.isEmpty());
+}
+
+// A y range on round numbers around the data: steps of 1, 2 or 5 times a power of ten,
+// about four of them.
+struct Nice_Range {
+    double min, max;
+    int ticks;
+};
+
+Nice_Range Nice(double lo, double hi) {
+    const double raw = (hi - lo) / 4;
+    const double power = std::pow(10.0, std::floor(std::log10(raw)));
+    const double fraction = raw / power;
+    const double step = (fraction <= 1 ? 1 : fraction <= 2 ? 2 : fraction <= 5 ? 5 : 10) * power;
+    const double min = std::floor(lo / step) * step;
+    const double max = std::ceil(hi / step) * step;
+    return {min, max, static_cast<int>(std::lround((max - min) / step)) + 1};
+}
+
 QFont Make_Font(const GraphFont& f, const QFont& base) {
     QFont font = base;
     font.setPointSizeF(base.pointSizeF() * f.size / 100.0);
@@ -70,17 +95,26 @@ Graph_Control::Graph_Control(const QString& name, QWidget* parent) : QChartView(
     c->legend()->setAlignment(Qt::AlignRight);
     x_axis_ = new QValueAxis(c);
     y_axis_ = new QValueAxis(c);
-    x_axis_->setTickType(QValueAxis::TicksDynamic);
-    x_axis_->setTickAnchor(1);
-    // The x labels are texts per point, drawn over the axis: the axis keeps its label row
-    // for their room and draws its own numbers invisibly.
-    x_axis_->setLabelsBrush(QBrush(Qt::transparent));
-    x_axis_->setLabelFormat(QStringLiteral("%.0f"));
+    // The x axis carries up to 1025 ticks: the chart's own axis would lay out a text item
+    // per tick at every change, so it shows only its line, and the ticks, the vertical grid
+    // lines and the labels are drawn here.
+    x_axis_->setTickCount(2);
+    x_axis_->setGridLineVisible(false);
+    x_axis_->setLabelsVisible(false);
+    x_axis_->setTitleVisible(false);
     x_axis_->setMinorTickCount(0);
     y_axis_->setLabelFormat(QStringLiteral("%.6g"));
     y_axis_->setTruncateLabels(false);
     c->addAxis(x_axis_, Qt::AlignBottom);
     c->addAxis(y_axis_, Qt::AlignLeft);
+    // The vertical grid lines, one series under the curves.
+    vgrid_ = new QLineSeries(c);
+    QPen grid_pen(QColor(200, 200, 200));
+    grid_pen.setCosmetic(true);
+    vgrid_->setPen(grid_pen);
+    c->addSeries(vgrid_);
+    vgrid_->attachAxis(x_axis_);
+    vgrid_->attachAxis(y_axis_);
     setChart(c);
     Refresh();
 }
@@ -115,11 +149,6 @@ void Graph_Control::Changed() {
     }
 }
 
-void Graph_Control::paintEvent(QPaintEvent* event) {
-    Refresh();
-    QChartView::paintEvent(event);
-}
-
 void Graph_Control::Refresh() {
     if (!dirty_) return;
     dirty_ = false;
@@ -145,9 +174,23 @@ void Graph_Control::Refresh() {
         lo -= 1;
         hi += 1;
     }
-    y_axis_->setRange(lo, hi);
-    y_axis_->applyNiceNumbers();
-    const double base = std::clamp(0.0, y_axis_->min(), y_axis_->max());
+    // Every change of an axis range redraws every curve on it: the curves are emptied first
+    // when a range changes, so each one is laid out once, with its new points.
+    const Nice_Range y = Nice(lo, hi);
+    const double x_min = points > 1 ? 1.0 : 0.5, x_max = points > 1 ? points : 1.5;
+    if (y.min != y_axis_->min() || y.max != y_axis_->max() || x_min != x_axis_->min() ||
+        x_max != x_axis_->max()) {
+        for (Curves& cv : curves_)
+            for (QXYSeries* s :
+                 {static_cast<QXYSeries*>(cv.line), static_cast<QXYSeries*>(cv.sticks),
+                  static_cast<QXYSeries*>(cv.marks)})
+                Feed(s, {});
+        Feed(vgrid_, {});
+        y_axis_->setRange(y.min, y.max);
+        y_axis_->setTickCount(y.ticks);
+        x_axis_->setRange(x_min, x_max);
+    }
+    const double base = std::clamp(0.0, y.min, y.max);
 
     for (size_t i = 0; i < std::max(curves_.size(), static_cast<size_t>(NumSets())); ++i) {
         Curves& cv = Curves_Of(i);
@@ -172,41 +215,51 @@ void Graph_Control::Refresh() {
         pen.setWidth(IsTrue(ThickLines()) ? 2 : 1);
         pen.setCosmetic(true);
         if (IsTrue(PatternedLines()) && shown) pen.setStyle(Pattern_Style(Pattern(set)));
-        cv.line->setPen(pen);
+        // A pen or colour set again redraws the series: only changes are set.
+        if (cv.line->pen() != pen) cv.line->setPen(pen);
         QPen stick_pen(Set_Color(i));
         stick_pen.setCosmetic(true);
-        cv.sticks->setPen(stick_pen);
-        cv.marks->setColor(Set_Color(i));
-        cv.marks->setBorderColor(Set_Color(i));
+        if (cv.sticks->pen() != stick_pen) cv.sticks->setPen(stick_pen);
+        if (cv.marks->color() != Set_Color(i)) {
+            cv.marks->setColor(Set_Color(i));
+            cv.marks->setBorderColor(Set_Color(i));
+        }
         // The legend names the set by its first drawn curve.
         const bool use_line = shown && lines;
         const bool use_sticks = shown && sticks;
         const bool use_marks = shown && !lines && !sticks;
-        cv.line->replace(use_line ? line : QList<QPointF>());
-        cv.sticks->replace(use_sticks ? stick : QList<QPointF>());
-        cv.marks->replace(use_marks ? line : QList<QPointF>());
-        cv.line->setVisible(use_line);
-        cv.sticks->setVisible(use_sticks);
-        cv.marks->setVisible(use_marks);
+        Feed(cv.line, use_line ? line : QList<QPointF>());
+        Feed(cv.sticks, use_sticks ? stick : QList<QPointF>());
+        Feed(cv.marks, use_marks ? line : QList<QPointF>());
         const QString legend = shown ? QString::fromStdString(Legend(set)) : QString();
         QXYSeries* named = use_line     ? static_cast<QXYSeries*>(cv.line)
                            : use_sticks ? static_cast<QXYSeries*>(cv.sticks)
                                         : static_cast<QXYSeries*>(cv.marks);
         for (QXYSeries* s : {static_cast<QXYSeries*>(cv.line), static_cast<QXYSeries*>(cv.sticks),
                              static_cast<QXYSeries*>(cv.marks)}) {
-            s->setName(s == named ? legend : QString());
+            const QString name = s == named ? legend : QString();
+            if (s->name() != name) s->setName(name);
             for (QLegendMarker* m : c->legend()->markers(s))
                 m->setVisible(s == named && shown && !legend.isEmpty());
         }
     }
 
-    x_axis_->setRange(points > 1 ? 1.0 : 0.5, points > 1 ? points : 1.5);
-    x_axis_->setTickInterval(TickSpacing());
     const int16_t grid = GridStyle();
-    x_axis_->setGridLineVisible((grid & kGridVertical) != 0);
+    QList<QPointF> grid_lines;
+    if ((grid & kGridVertical) != 0) {
+        const double top = y_axis_->max(), foot = y_axis_->min();
+        for (int p = 1; p <= points; ++p) {
+            if (!HasTick(p)) continue;
+            grid_lines.append(QPointF(p, foot));
+            grid_lines.append(QPointF(p, top));
+            grid_lines.append(QPointF(p, foot));
+        }
+    }
+    Feed(vgrid_, grid_lines);
+    for (QLegendMarker* m : c->legend()->markers(vgrid_)) m->setVisible(false);
     y_axis_->setGridLineVisible((grid & kGridHorizontal) != 0);
-    x_axis_->setTitleText(QString::fromStdString(BottomTitle()));
-    c->setTitle(QString::fromStdString(GraphTitle()));
+    const QString title = QString::fromStdString(GraphTitle());
+    if (c->title() != title) c->setTitle(title);
     bool any_legend = false;
     for (int16_t s = 1; s <= NumSets(); ++s)
         any_legend = any_legend || (Filled(s) && !Legend(s).empty());
@@ -216,13 +269,22 @@ void Graph_Control::Refresh() {
 }
 
 void Graph_Control::Apply_Fonts() {
+    // Setting a font lays the chart's texts out again: only when one changed.
     const QFont base = font();
+    const std::array<QFont, 4> fonts = {
+        Make_Font(Font(kFontTitle), base), Make_Font(Font(kFontOtherTitles), base),
+        Make_Font(Font(kFontLabels), base), Make_Font(Font(kFontLegend), base)};
+    if (fonts_applied_ && fonts == fonts_) return;
+    fonts_ = fonts;
+    fonts_applied_ = true;
     QChart* c = chart();
-    c->setTitleFont(Make_Font(Font(kFontTitle), base));
-    x_axis_->setTitleFont(Make_Font(Font(kFontOtherTitles), base));
-    y_axis_->setLabelsFont(Make_Font(Font(kFontLabels), base));
-    x_axis_->setLabelsFont(Make_Font(Font(kFontLabels), base));
-    c->legend()->setFont(Make_Font(Font(kFontLegend), base));
+    c->setTitleFont(fonts_[kFontTitle]);
+    y_axis_->setLabelsFont(fonts_[kFontLabels]);
+    c->legend()->setFont(fonts_[kFontLegend]);
+    // Room under the plot for the x labels and the bottom title.
+    const int room = QFontMetrics(fonts_[kFontLabels]).height() +
+                     QFontMetrics(fonts_[kFontOtherTitles]).height() + 10;
+    c->setMargins(QMargins(4, 4, 4, room));
 }
 
 void Graph_Control::drawForeground(QPainter* painter, const QRectF& rect) {
@@ -231,12 +293,32 @@ void Graph_Control::drawForeground(QPainter* painter, const QRectF& rect) {
     const QRectF area = c->plotArea();
     if (area.isEmpty()) return;
     const int points = NumPoints();
-    const QFont label_font = Make_Font(Font(kFontLabels), font());
+    const QFont& label_font = fonts_[kFontLabels];
     painter->save();
     painter->setFont(label_font);
     painter->setPen(Qt::black);
     const QFontMetrics metrics(label_font);
-    const double y = area.bottom() + 4 + metrics.ascent();
+    // Ticks under the axis line.
+    const double axis_y = c->mapToScene(QPointF(0, area.bottom())).y();
+    painter->setPen(QPen(Qt::darkGray, 1));
+    for (int p = 1; p <= points; ++p) {
+        if (!HasTick(p)) continue;
+        const double x = c->mapToScene(c->mapToPosition(QPointF(p, y_axis_->min()), nullptr)).x();
+        painter->drawLine(QPointF(x, axis_y), QPointF(x, axis_y + 3));
+    }
+    painter->setPen(Qt::black);
+    const QString bottom = QString::fromStdString(BottomTitle());
+    if (!bottom.isEmpty()) {
+        painter->save();
+        painter->setFont(fonts_[kFontOtherTitles]);
+        const QFontMetrics title_metrics(fonts_[kFontOtherTitles]);
+        const QPointF centre = c->mapToScene(QPointF(area.center().x(), 0));
+        painter->drawText(QPointF(centre.x() - title_metrics.horizontalAdvance(bottom) / 2.0,
+                                  c->mapToScene(QPointF(0, area.bottom())).y() + 6 +
+                                      metrics.height() + title_metrics.ascent()),
+                          bottom);
+        painter->restore();
+    }
     const std::vector<std::string>& labels = Labels();
     double last_right = -std::numeric_limits<double>::infinity();
     for (int p = 1; p <= points; ++p) {
@@ -244,10 +326,11 @@ void Graph_Control::drawForeground(QPainter* painter, const QRectF& rect) {
         const QString text = QString::fromStdString(labels[static_cast<size_t>(p - 1)]);
         if (text.isEmpty()) continue;
         const QPointF at = c->mapToScene(c->mapToPosition(QPointF(p, y_axis_->min()), nullptr));
+        const double text_y = c->mapToScene(QPointF(0, area.bottom())).y() + 4 + metrics.ascent();
         const double width = metrics.horizontalAdvance(text);
         const double left = at.x() - width / 2;
         if (left < last_right + 2) continue;  // never print one label over another
-        painter->drawText(QPointF(left, y), text);
+        painter->drawText(QPointF(left, text_y), text);
         last_right = left + width;
     }
     painter->restore();
@@ -274,6 +357,13 @@ QList<QPointF> Graph_Control::Series_Points(int16_t set) const {
     if (cv.line->isVisible()) return cv.line->points();
     if (cv.marks->isVisible()) return cv.marks->points();
     return cv.sticks->points();
+}
+
+bool Graph_Control::Vertical_Grid() const {
+    return vgrid_->isVisible() && vgrid_->count() > 0;
+}
+bool Graph_Control::Horizontal_Grid() const {
+    return y_axis_->isGridLineVisible();
 }
 
 double Graph_Control::Y_Min() const {

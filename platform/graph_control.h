@@ -6,8 +6,10 @@
 #pragma once
 
 #include <QChartView>
+#include <QFont>
 #include <QList>
 #include <QPointF>
+#include <array>
 #include <vector>
 
 #include "foundation/graph.h"
@@ -28,9 +30,11 @@ class Graph_Control : public QChartView, public Graph {
     // next paint shows it); does nothing when nothing changed since the last rebuild.
     void Refresh();
     // What the drawing holds, for tests: the visible curve series of each set (line,
-    // sticks or point marks), and the y range.
+    // sticks or point marks), the grid lines shown, and the y range.
     int Visible_Series() const;
     QList<QPointF> Series_Points(int16_t set) const;
+    bool Vertical_Grid() const;
+    bool Horizontal_Grid() const;
     double Y_Min() const;
     double Y_Max() const;
 
@@ -41,7 +45,6 @@ class Graph_Control : public QChartView, public Graph {
     void Changed() override;
     void drawForeground(QPainter* painter, const QRectF& rect) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
-    void paintEvent(QPaintEvent* event) override;
 
   private:
     struct Curves {
@@ -54,7 +57,10 @@ class Graph_Control : public QChartView, public Graph {
 
     QValueAxis* x_axis_;
     QValueAxis* y_axis_;
+    QLineSeries* vgrid_;
     std::vector<Curves> curves_;
+    std::array<QFont, 4> fonts_{};
+    bool fonts_applied_ = false;
     bool dirty_ = true;
     bool scheduled_ = false;
 };

@@ -32,12 +32,22 @@ Single Crank_Angle(int16_t j) {
     return KinematicTables.LinkAngle[0][j];
 }
 
-void Fill_Set(Graph& graph, int16_t slot, int16_t last, bool plot) {
+// The x labels of a fill, formed once for all its graphs and sets.
+std::vector<std::string> X_Labels(int16_t last, bool plot) {
+    std::vector<std::string> labels;
+    labels.reserve(static_cast<size_t>(last) + 1);
+    for (int16_t j = 0; j <= last; ++j)
+        labels.push_back(plot ? Plot_X_Label(j) : MultiPlot_X_Label(j));
+    return labels;
+}
+
+void Fill_Set(Graph& graph, int16_t slot, const std::vector<std::string>& labels) {
+    const auto last = static_cast<int16_t>(labels.size() - 1);
     for (int16_t j = 0; j <= last; ++j) {
         const Single value = Value_At(j, slot);
         graph.ThisPoint(static_cast<int16_t>(j + 1));
         graph.GraphData(value);
-        graph.LabelText(plot ? Plot_X_Label(j) : MultiPlot_X_Label(j));
+        graph.LabelText(labels[static_cast<size_t>(j)]);
     }
 }
 
@@ -113,7 +123,7 @@ void Setup_Graphs(const std::vector<Graph*>& graphs, const GraphBoxes& boxes) {
 }
 
 void Fill_Plot(const std::vector<Graph*>& graphs, const SlotLabels& labels) {
-    const int16_t last = Last_Point();
+    const std::vector<std::string> x_labels = X_Labels(Last_Point(), true);
     for (size_t i = 0; i < graphs.size() && i < 4; ++i) {
         Graph& graph = *graphs[i];
         const auto slot = static_cast<int16_t>(i + 1);
@@ -124,13 +134,14 @@ void Fill_Plot(const std::vector<Graph*>& graphs, const SlotLabels& labels) {
         graph.ThickLines(0);
         graph.GraphTitle(labels.function[i] + "  (" + Slot_Unit(slot, true) + ")");
         graph.LegendText(labels.component[i]);
-        Fill_Set(graph, slot, last, true);
+        Fill_Set(graph, slot, x_labels);
     }
 }
 
 void Fill_MultiPlot(Graph& first, Graph& graph, const SlotLabels& labels) {
     first.DrawMode(2);
     const int16_t last = Last_Point();
+    const std::vector<std::string> x_labels = X_Labels(last, false);
     for (int16_t slot = 1; slot <= OutputSelection.PlotSetCount && slot <= 4; ++slot) {
         const auto i = static_cast<size_t>(slot - 1);
         graph.NumPoints(static_cast<int16_t>(last + 1));
@@ -139,7 +150,7 @@ void Fill_MultiPlot(Graph& first, Graph& graph, const SlotLabels& labels) {
         graph.PatternData(static_cast<int16_t>(slot - 1));
         graph.LegendText(labels.function[i] + " " + labels.component[i] + " " +
                          Slot_Unit(slot, false));
-        Fill_Set(graph, slot, last, false);
+        Fill_Set(graph, slot, x_labels);
     }
 }
 

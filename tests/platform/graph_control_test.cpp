@@ -6,7 +6,6 @@
 #include <gtest/gtest.h>
 
 #include <QImage>
-#include <QValueAxis>
 
 namespace korvamo {
 namespace {
@@ -61,19 +60,18 @@ INSTANTIATE_TEST_SUITE_P(Styles, GraphControlStyle,
                                            StyleRow{"LinesAndSticks", 6, 2}),
                          [](const auto& row) { return std::string(row.param.name); });
 
-TEST(GraphControl, GridStyleShowsTheGridLinesItNames) {
+TEST(GraphControl, GridStyleShowsTheGridLinesItNamesAtTheTicks) {
     Graph_Control g(QStringLiteral("grf_Plot(0)"));
-    auto axes = [&g] {
-        auto* x = qobject_cast<QValueAxis*>(g.chart()->axes(Qt::Horizontal).front());
-        auto* y = qobject_cast<QValueAxis*>(g.chart()->axes(Qt::Vertical).front());
-        return std::pair{x->isGridLineVisible(), y->isGridLineVisible()};
-    };
+    g.NumPoints(25);
+    g.TickEvery(6);
+    Fill(g, 1, 25, 1);
     const std::pair<bool, bool> expected[] = {
         {false, false}, {false, true}, {true, false}, {true, true}};
     for (int16_t style = 0; style <= 3; ++style) {
         g.GridStyle(style);
         g.Refresh();
-        EXPECT_EQ(axes(), expected[style]) << "GridStyle " << style;
+        EXPECT_EQ(std::pair(g.Vertical_Grid(), g.Horizontal_Grid()), expected[style])
+            << "GridStyle " << style;
     }
 }
 
