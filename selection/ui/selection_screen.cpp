@@ -115,6 +115,8 @@ Selection_Screen::Selection_Screen(const char* name, int rows)
     }
 
     cmd_Done = Make_Button(this, QStringLiteral("cmd_Done"), "&Done");
+    // Enter finishes the selection once Done is enabled, wherever the focus is.
+    cmd_Done->setAutoDefault(true);
 }
 
 void Selection_Screen::cmb_Var_Click(int row) {
