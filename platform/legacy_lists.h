@@ -50,6 +50,9 @@ class Legacy_List : public QListWidget {
     // Selects the entry with this text, or none for a text that is no entry; no pick.
     void Set_Text(const std::string& text);
 
+    // Typing picks nothing: the typed text is dropped, as the list has no edit field.
+    void keyboardSearch(const QString&) override {}
+
   signals:
     void Pick();
     void DblClick();

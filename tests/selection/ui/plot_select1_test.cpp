@@ -3,6 +3,8 @@
 // and not by Cancel, and a preset's double-click straight to the graph.
 #include <gtest/gtest.h>
 
+#include <QKeyEvent>
+
 #include "platform/graph_control.h"
 #include "tests/selection/ui/selection_fixture.h"
 
@@ -96,6 +98,17 @@ TEST_F(PlotSelect1, ClearingTheOnlyRowTurnsDoneOffWithoutAMessage) {
     EXPECT_FALSE(S().cmd_Done->isEnabled());
     EXPECT_TRUE(ui.boxes.empty());
     EXPECT_EQ(OutputSelection.PlotSetCount, 0);
+}
+
+TEST_F(PlotSelect1, TypingIntoThePresetListPicksNothing) {
+    Open(false);
+    S().cmb_Preset->setFocus();
+    S().cmb_Preset->keyboardSearch(QStringLiteral("Omega"));
+    QKeyEvent key(QEvent::KeyPress, Qt::Key_V, Qt::NoModifier, QStringLiteral("V"));
+    QCoreApplication::sendEvent(S().cmb_Preset, &key);
+    EXPECT_EQ(S().cmb_Preset->Text(), "");
+    EXPECT_EQ(Caption(S().lbl_Function[0]), "");
+    EXPECT_FALSE(S().cmd_Done->isEnabled());
 }
 
 TEST_F(PlotSelect1, APresetSetsEverySlotAndLeavesTheRowsLocked) {
