@@ -11,9 +11,10 @@
 
 #include "engine/calc_modes.h"
 #include "engine/catalogue.h"
-#include "engine/engine_startup.h"
+#include "engine/examples.h"
 #include "engine/kinematics.h"
 #include "foundation/records.h"
+#include "foundation/start_records.h"
 #include "foundation/startup.h"
 #include "foundation/units.h"
 #include "output/core/graph_fill.h"
@@ -33,15 +34,23 @@ void Full_Run() {
     RunSettings.StepCount = 1024;
 }
 
+// The computing layers' start-up steps: the variable names and the default example.
+class Bench_Startup : public StartupHooks {
+  public:
+    void Set_VariableNames() override { korvamo::Set_VariableNames(); }
+    void Example_Grashof() override { korvamo::Example_Grashof(); }
+    void Set_Omega2Current(Single omega) override { StepState.Omega2Current = omega; }
+};
+
 void Start_Program() {
     static bool started = false;
     if (started) return;
     started = true;
-    Install_Engine_Startup();
+    static Bench_Startup steps;
+    Seam<StartupHooks>::Install(&steps);
+    Start_Records();
     Initialize();
-    UnitSettings.UnitSystem = 1;
-    Set_Units(1, UnitSettings.UnitLabels, static_cast<int16_t>(UnitSettings.UnitCount + 1));
-    Register_Output_Screens();
+    Set_Start_Units();
     Full_Run();
 }
 
@@ -78,7 +87,7 @@ void BM_FourWindowPlot1025(benchmark::State& state) {
     }
     OutputSelection.PlotType = 3;
     OutputSelection.PlotSetCount = 4;
-    auto* screen = Load_Form_As<frm_Plot3>("frm_Plot3");
+    auto* screen = &Load_Screen<frm_Plot3>();
     screen->resize(1000, 760);
     screen->show();
     QCoreApplication::processEvents();

@@ -40,7 +40,12 @@ QString Default_Pdf_Path() {
     return QDir(dir).filePath(QStringLiteral("KORVAMO print.pdf"));
 }
 
-QtPrinter::QtPrinter() : printer_(std::make_unique<QPrinter>(QPrinter::HighResolution)) {}
+QtPrinter::QtPrinter() = default;
+
+QPrinter& QtPrinter::Device() {
+    if (!printer_) printer_ = std::make_unique<QPrinter>(QPrinter::HighResolution);
+    return *printer_;
+}
 
 QtPrinter::~QtPrinter() {
     if (painter_ && painter_->isActive()) painter_->end();
@@ -57,7 +62,7 @@ QPrintDialog* Make_Print_Dialog(QPrinter& printer) {
 void QtPrinter::ShowPrinter() {
     if (painter_ && painter_->isActive()) EndDoc();
     QWidget* opener = Current_Window();
-    std::unique_ptr<QPrintDialog> dialog(Make_Print_Dialog(*printer_));
+    std::unique_ptr<QPrintDialog> dialog(Make_Print_Dialog(Device()));
     const int result = dialog->exec();
     Hand_Back_Activation(opener, dialog.get());
     if (result != QDialog::Accepted) Raise(kErrCancel);
@@ -65,7 +70,7 @@ void QtPrinter::ShowPrinter() {
 }
 
 void QtPrinter::Begin() {
-    Use_Pdf_When_No_Printer(*printer_);
+    Use_Pdf_When_No_Printer(Device());
     painter_ = std::make_unique<QPainter>();
     if (!painter_->begin(printer_.get())) {
         painter_.reset();
@@ -121,11 +126,6 @@ void QtPrinter::PrintImage(const ScreenImage& image) {
     const QRectF target(0, y_, image.width * scale, image.height * scale);
     painter_->drawImage(target, picture);
     y_ += target.height();
-}
-
-void Install_Qt_Printer() {
-    static QtPrinter printer;
-    SetPrinterServices(&printer);
 }
 
 ScreenImage Screen_Image(QWidget& screen) {

@@ -26,22 +26,18 @@ class QtPrinter : public PrinterServices {
     void PrintLine(const std::vector<std::string>& items) override;
     void NewPage() override;
     void EndDoc() override;
-    int16_t Page() const override { return page_; }
     void PrintImage(const ScreenImage& image) override;
 
-    // The printer the next document goes to (tests point it at a PDF file).
-    QPrinter& Device() { return *printer_; }
+    // The printer the next document goes to (tests point it at a PDF file); made at first
+    // use, so the printer can be installed before the QApplication exists.
+    QPrinter& Device();
 
   private:
     void Begin();
     std::unique_ptr<QPrinter> printer_;
     std::unique_ptr<QPainter> painter_;
-    int16_t page_ = 1;
     double y_ = 0;
 };
-
-// Installs one program-wide QtPrinter (idempotent); the QApplication must exist.
-void Install_Qt_Printer();
 
 // The print dialog that ShowPrinter runs, unshown, for the given printer.
 QPrintDialog* Make_Print_Dialog(QPrinter& printer);

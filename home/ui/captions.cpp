@@ -7,7 +7,11 @@
 #include "home/ui/frm_HomeScreen.h"
 #include "home/ui/frm_Inputnew.h"
 #include "home/ui/frm_User.h"
+#include "output/ui/frm_Plot.h"
 #include "platform/form_registry.h"
+#include "selection/ui/frm_PlotSelect1.h"
+#include "selection/ui/frm_PlotType.h"
+#include "selection/ui/window_selection.h"
 #include "synthesis/ui/frm_Synth2A.h"
 #include "synthesis/ui/frm_Synth2B.h"
 #include "synthesis/ui/frm_Synth3.h"
@@ -34,6 +38,13 @@ const std::vector<CaptionRow>& Caption_Table() {
         {Load<frm_Disclaimer>, ""},
         {Load<frm_HomeScreen>, "Home Screen"},
         {Load<frm_Inputnew>, "Input Screen"},
+        {Load<frm_Plot1>, ""},
+        {Load<frm_Plot2>, ""},
+        {Load<frm_Plot3>, ""},
+        {Load<frm_PlotType>, "Select Plot Type"},
+        {Load<frm_PlotSelect1>, "Select Plot Data"},
+        {Load<frm_PlotSelect2>, "Select Plot Data"},
+        {Load<frm_PlotSelect3>, "Select Plot Data"},
         {Load<frm_Synth2A>, "Two-Position Synthesis"},
         {Load<frm_Synth2B>, "Two-Position Synthesis"},
         {Load<frm_Synth3>, "Three-Position Synthesis"},

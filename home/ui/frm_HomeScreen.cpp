@@ -24,6 +24,7 @@
 #include "platform/form_registry.h"
 #include "platform/forms.h"
 #include "platform/safe_connect.h"
+#include "selection/ui/frm_PlotType.h"
 #include "synthesis/ui/frm_Synth2A.h"
 #include "synthesis/ui/frm_Synth2B.h"
 #include "synthesis/ui/frm_Synth3.h"
@@ -275,6 +276,7 @@ void frm_HomeScreen::cmd_Animate_Click() {
 
 void frm_HomeScreen::cmd_Plot_Click() {
     StatusFlags.ReloadLists = kTrue;
+    Open_Screen<frm_PlotType>(true);
 }
 
 void frm_HomeScreen::cmd_Print_Click() {

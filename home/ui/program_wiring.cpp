@@ -13,9 +13,13 @@
 #include "home/ui/frm_HomeScreen.h"
 #include "home/ui/frm_Inputnew.h"
 #include "home/ui/input_procedures.h"
+#include "output/ui/plot_selection_link.h"
 #include "platform/form_registry.h"
 #include "platform/forms.h"
+#include "platform/qt_printer.h"
 #include "platform/qt_ui_services.h"
+#include "selection/ui/frm_PlotSelect1.h"
+#include "selection/ui/window_selection.h"
 #include "synthesis/core/synthesis.h"
 
 namespace korvamo {
@@ -151,6 +155,16 @@ class Animation_Home_Hooks : public AnimationHomeLink {
     void Mark_Cognate(int k) override { Load_Screen<frm_HomeScreen>().Mark_Cognate(k); }
 };
 
+// The selection screen that feeds each graph screen.
+class Plot_Selections : public PlotSelectionLink {
+  public:
+    QDialog* Selection_For(int graphs) override {
+        if (graphs == 1) return &Load_Screen<frm_PlotSelect1>();
+        if (graphs == 2) return &Load_Screen<frm_PlotSelect2>();
+        return &Load_Screen<frm_PlotSelect3>();
+    }
+};
+
 }  // namespace
 
 void Install_Program_Wiring() {
@@ -168,6 +182,11 @@ void Install_Program_Wiring() {
     Seam<AnimationScreenLink>::Install(&animation_screen);
     Seam<AnimationHomeLink>::Install(&animation_home);
     Seam<ModelFileScreens>::Install(&Read_Screens());
+    static Plot_Selections plot_selections;
+    Seam<PlotSelectionLink>::Install(&plot_selections);
+    // Made once and kept to program end: its printer outlives the last screen.
+    static QtPrinter* printer = new QtPrinter();
+    Seam<PrinterServices>::Install(printer);
 }
 
 }  // namespace korvamo

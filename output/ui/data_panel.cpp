@@ -8,6 +8,7 @@
 #include "foundation/records.h"
 #include "foundation/runtime_error.h"
 #include "output/core/data_panel.h"
+#include "output/ui/frm_Plot.h"
 #include "platform/form_registry.h"
 
 namespace korvamo {
@@ -125,8 +126,8 @@ void Show_OnePositionData(QWidget* screen) {
 }
 
 void Show_Run_Data_Panels() {
-    for (const char* name : {"frm_PrintData", "frm_Plot1", "frm_Plot2", "frm_Plot3"}) {
-        QWidget* screen = Find_Form(name);
+    for (QWidget* screen : std::initializer_list<QWidget*>{
+             Find_Screen<frm_Plot1>(), Find_Screen<frm_Plot2>(), Find_Screen<frm_Plot3>()}) {
         if (!screen) continue;
         if (RunSettings.CalcMode == 3)
             Show_AngleStepData(screen);

@@ -14,7 +14,7 @@
 #include "foundation/ui_services.h"
 #include "output/ui/data_panel.h"
 #include "output/ui/graph_plot.h"
-#include "platform/form_registry.h"
+#include "output/ui/plot_selection_link.h"
 #include "platform/forms.h"
 #include "platform/qt_printer.h"
 #include "platform/safe_connect.h"
@@ -48,9 +48,8 @@ void White_Text(QWidget* w) {
 
 }  // namespace
 
-Graph_Screen::Graph_Screen(const char* name, int graphs, const char* selection,
-                           const char* print_button)
-    : Legacy_Form(QString::fromUtf8(name)), selection_(selection) {
+Graph_Screen::Graph_Screen(const char* name, int graphs, const char* print_button)
+    : Legacy_Form(QString::fromUtf8(name)) {
     const std::string screen = name;
     setWindowTitle(QStringLiteral("KORVAMO for Windows"));
     setAutoFillBackground(true);
@@ -152,7 +151,7 @@ void Graph_Screen::Form_Activate() {
 
 void Graph_Screen::Replot() {
     Plot_Setup(this, Graph_Count());
-    QWidget* selection = Find_Form(selection_);
+    QWidget* selection = Plot_Selection_Link().Selection_For(Graph_Count());
     if (Graph_Count() == 1)
         MultiPlot(this, selection, 0);
     else
@@ -163,7 +162,7 @@ void Graph_Screen::cmd_Replot_Click() {
     const bool ok = Trap(objectName().toStdString() + ".Select Another", [this] {
         Leave_Home();
         hide();
-        auto* selection = qobject_cast<QDialog*>(Load_Form(selection_));
+        QDialog* selection = Plot_Selection_Link().Selection_For(Graph_Count());
         if (!selection) return;
         Center_Form(selection);
         Show_Modal(selection);
@@ -185,7 +184,7 @@ void Graph_Screen::cmd_Done_Click() {
     Return_Home();
 }
 
-frm_Plot1::frm_Plot1() : Graph_Screen("frm_Plot1", 1, "frm_PlotSelect1", "cmd_PlotPrint") {
+frm_Plot1::frm_Plot1() : Graph_Screen("frm_Plot1", 1, "cmd_PlotPrint") {
     setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                     Qt::WindowCloseButtonHint) &
                    ~(Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint));
@@ -198,21 +197,15 @@ void frm_Plot1::mouseReleaseEvent(QMouseEvent* event) {
     if (event->button() == Qt::LeftButton) Run_Handler("frm_Plot1.Replot", [this] { Replot(); });
 }
 
-frm_Plot2::frm_Plot2() : Graph_Screen("frm_Plot2", 2, "frm_PlotSelect2", "cmd_PlotPrint") {
+frm_Plot2::frm_Plot2() : Graph_Screen("frm_Plot2", 2, "cmd_PlotPrint") {
     setWindowFlags(windowFlags() | Qt::WindowMinMaxButtonsHint);
     setSizeGripEnabled(true);
 }
 
-frm_Plot3::frm_Plot3() : Graph_Screen("frm_Plot3", 4, "frm_PlotSelect3", "cmd_Print") {
+frm_Plot3::frm_Plot3() : Graph_Screen("frm_Plot3", 4, "cmd_Print") {
     setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
                     Qt::WindowCloseButtonHint) &
                    ~(Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint));
-}
-
-void Register_Output_Screens() {
-    Register_Form_Factory("frm_Plot1", [] { return new frm_Plot1(); });
-    Register_Form_Factory("frm_Plot2", [] { return new frm_Plot2(); });
-    Register_Form_Factory("frm_Plot3", [] { return new frm_Plot3(); });
 }
 
 }  // namespace korvamo

@@ -2,7 +2,8 @@
 // on one graph, frm_Plot2 two functions on two graphs, frm_Plot3 four on four. Each shows
 // the data panel, the heading lines and the identity panel beside its graphs, redraws on
 // every activation and every change of its grid and style boxes, and offers Select
-// Another, Copy, Print Form and Done.
+// Another, Copy, Print Form and Done. Their titles and legends come from the selection screen
+// that feeds them (output/ui/plot_selection_link.h).
 #pragma once
 
 #include <QCheckBox>
@@ -20,8 +21,6 @@ class Graph_Screen : public Legacy_Form {
 
   public:
     int Graph_Count() const { return static_cast<int>(grf_Plot.size()); }
-    // The selection screen whose labels title this screen's graphs.
-    const char* Selection_Name() const { return selection_; }
 
     std::vector<Graph_Control*> grf_Plot;
     QLabel* lbl_Header = nullptr;
@@ -43,11 +42,8 @@ class Graph_Screen : public Legacy_Form {
     void cmd_Done_Click();
 
   protected:
-    Graph_Screen(const char* name, int graphs, const char* selection, const char* print_button);
+    Graph_Screen(const char* name, int graphs, const char* print_button);
     void Form_Activate() override;
-
-  private:
-    const char* selection_;
 };
 
 class frm_Plot1 : public Graph_Screen {
@@ -74,8 +70,5 @@ class frm_Plot3 : public Graph_Screen {
   public:
     explicit frm_Plot3();
 };
-
-// Makes the three screens loadable by name.
-void Register_Output_Screens();
 
 }  // namespace korvamo

@@ -6,7 +6,6 @@
 
 #include "engine/catalogue.h"
 #include "foundation/records.h"
-#include "foundation/startup.h"
 
 namespace korvamo {
 
@@ -141,11 +140,6 @@ void Init_Presets2() {
 void Init_Presets4() {
     const auto& table = Table4();
     for (size_t i = 0; i < table.size(); ++i) VariableCatalogue.Presets4[i + 1] = table[i].text;
-}
-
-void Install_Selection_Startup() {
-    StartupSteps.Init_Presets2 = &Init_Presets2;
-    StartupSteps.Init_Presets4 = &Init_Presets4;
 }
 
 int Preset_Number(int n, const std::string& text) {

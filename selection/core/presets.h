@@ -12,8 +12,6 @@ namespace korvamo {
 // Write the preset texts into VariableCatalogue.Presets2 and Presets4.
 void Init_Presets2();
 void Init_Presets4();
-// Puts Init_Presets2 and Init_Presets4 into the start-up steps of Initialize.
-void Install_Selection_Startup();
 
 // A preset row: the variable name and the component name.
 using PresetRow = std::pair<std::string, std::string>;

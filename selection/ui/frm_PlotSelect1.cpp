@@ -8,6 +8,7 @@
 #include "foundation/records.h"
 #include "foundation/screen_utils.h"
 #include "foundation/ui_services.h"
+#include "output/ui/frm_Plot.h"
 #include "output/ui/graph_plot.h"
 #include "platform/form_registry.h"
 #include "platform/forms.h"
@@ -182,18 +183,14 @@ void frm_PlotSelect1::opt_PrintSet_Click() {
 
 void frm_PlotSelect1::cmd_Done_Click() {
     OutputSelection.CoordSystem = Coord_Choice();
-    QWidget* plot = Load_Form("frm_Plot1");
-    if (plot) {
-        Plot_Setup(plot, windows_);
-        MultiPlot(plot, this, 0);
-    }
+    frm_Plot1& plot = Load_Screen<frm_Plot1>();
+    Plot_Setup(&plot, windows_);
+    MultiPlot(&plot, this, 0);
     hide();
     Toggle_Coordinate(*this, false);
     Select_Global();
-    if (auto* dialog = qobject_cast<QDialog*>(plot)) {
-        Center_Form(dialog);
-        Show_Modal(dialog);
-    }
+    Center_Form(&plot);
+    Show_Modal(&plot);
 }
 
 void frm_PlotSelect1::cmd_Cancel_Click() {

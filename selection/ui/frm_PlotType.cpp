@@ -10,6 +10,8 @@
 #include "platform/form_registry.h"
 #include "platform/forms.h"
 #include "platform/safe_connect.h"
+#include "selection/ui/frm_PlotSelect1.h"
+#include "selection/ui/window_selection.h"
 
 namespace korvamo {
 
@@ -18,8 +20,6 @@ namespace {
 constexpr const char* kCaptions[] = {"Single Window - One to Four Functions",
                                      "Two Windows - Two Functions", "Four Windows - Four Functions",
                                      "Polar Plot - One Function"};
-constexpr const char* kSelectionScreens[] = {"frm_PlotSelect1", "frm_PlotSelect2",
-                                             "frm_PlotSelect3", "frm_PlotSelect4"};
 
 }  // namespace
 
@@ -118,10 +118,21 @@ void frm_PlotType::cmd_PickPlotDone_Click() {
     for (int i = 0; i < 4; ++i)
         if (opt_PickPlot[i]->isChecked()) OutputSelection.PlotType = static_cast<int16_t>(i + 1);
     hide();
-    const int type = OutputSelection.PlotType;
-    if (type < 1 || type > 4) return;
-    auto* selection = qobject_cast<QDialog*>(Load_Form(kSelectionScreens[type - 1]));
-    if (!selection) return;
+    // The polar selection (layout 4) is not part of the program yet.
+    QDialog* selection = nullptr;
+    switch (OutputSelection.PlotType) {
+        case 1:
+            selection = &Load_Screen<frm_PlotSelect1>();
+            break;
+        case 2:
+            selection = &Load_Screen<frm_PlotSelect2>();
+            break;
+        case 3:
+            selection = &Load_Screen<frm_PlotSelect3>();
+            break;
+        default:
+            return;
+    }
     Center_Form(selection);
     Show_Modal(selection);
 }

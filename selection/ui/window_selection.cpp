@@ -7,6 +7,7 @@
 #include "engine/catalogue.h"
 #include "foundation/records.h"
 #include "foundation/screen_utils.h"
+#include "output/ui/frm_Plot.h"
 #include "output/ui/graph_plot.h"
 #include "platform/form_registry.h"
 #include "platform/forms.h"
@@ -16,10 +17,7 @@
 namespace korvamo {
 
 Window_Selection::Window_Selection(const char* name, int windows)
-    : Selection_Screen(name, windows),
-      windows_(windows),
-      graph_screen_(windows == 2 ? "frm_Plot2" : "frm_Plot3"),
-      aligned_screen_(windows == 2 ? "frm_Myplot2" : "frm_MyPlot3") {
+    : Selection_Screen(name, windows), windows_(windows) {
     const std::string screen = name;
     frm_Plotstyle = new QGroupBox(windows == 2 ? QStringLiteral("Two Windows - Two Functions")
                                                : QStringLiteral("Four Windows - Four Functions"),
@@ -212,14 +210,11 @@ void Window_Selection::cmd_Done_Click() {
     OutputSelection.CoordSystem = Coord_Choice();
     hide();
     opt_Plotstyle_Click();
-    if (OutputSelection.PlotStyle == 1) {
-        // The aligned plots draw their curves when their screen activates; the screen is
-        // shown once it is built.
-        if (auto* aligned = qobject_cast<QDialog*>(Load_Form(aligned_screen_))) {
-            Center_Form(aligned);
-            Show_Modal(aligned);
-        }
-    } else if (auto* graphs = qobject_cast<QDialog*>(Load_Form(graph_screen_))) {
+    // "Aligned" plots are drawn on picture boxes by their own screens, which are not part
+    // of the program yet: that choice shows nothing.
+    if (OutputSelection.PlotStyle == 2) {
+        QDialog* graphs = windows_ == 2 ? static_cast<QDialog*>(&Load_Screen<frm_Plot2>())
+                                        : static_cast<QDialog*>(&Load_Screen<frm_Plot3>());
         Plot_Setup(graphs, windows_);
         Plot(graphs, this, windows_);
         Center_Form(graphs);

@@ -43,8 +43,6 @@ class Window_Selection : public Selection_Screen {
 
   private:
     int windows_;
-    const char* graph_screen_;
-    const char* aligned_screen_;
 };
 
 class frm_PlotSelect2 : public Window_Selection {

@@ -4,11 +4,9 @@
 
 namespace korvamo::testing {
 
-ScriptedPrinter::ScriptedPrinter() : previous_(SetPrinterServices(this)) {}
+ScriptedPrinter::ScriptedPrinter() = default;
 
-ScriptedPrinter::~ScriptedPrinter() {
-    SetPrinterServices(previous_);
-}
+ScriptedPrinter::~ScriptedPrinter() = default;
 
 void ScriptedPrinter::ShowPrinter() {
     if (cancel_next_) {

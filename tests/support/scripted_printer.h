@@ -24,7 +24,6 @@ class ScriptedPrinter : public PrinterServices {
     void PrintLine(const std::vector<std::string>& items) override;
     void NewPage() override;
     void EndDoc() override;
-    int16_t Page() const override { return page_; }
     void PrintImage(const ScreenImage& image) override;
 
     // What happened, in order: "dialog", "cancelled", "line a|b", "page", "image WxH", "end".
@@ -33,8 +32,7 @@ class ScriptedPrinter : public PrinterServices {
 
   private:
     bool cancel_next_ = false;
-    int16_t page_ = 1;
-    PrinterServices* previous_;
+    Seam<PrinterServices>::Scoped installed_{this};
 };
 
 }  // namespace korvamo::testing

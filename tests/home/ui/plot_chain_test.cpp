@@ -12,7 +12,6 @@
 #include "output/ui/frm_Plot.h"
 #include "selection/ui/frm_PlotSelect1.h"
 #include "selection/ui/frm_PlotType.h"
-#include "selection/ui/selection_screens.h"
 #include "selection/ui/window_selection.h"
 #include "tests/home/ui/home_fixture.h"
 
@@ -21,15 +20,10 @@ namespace {
 
 class PlotChain : public HomeFixture {
   protected:
-    void SetUp() override {
-        HomeFixture::SetUp();
-        Register_Selection_Screens();
-        Register_Output_Screens();
-    }
     // The input screen calculates the default linkage when it opens; Done goes home.
     void Calculate() {
-        runner.On("frm_Inputnew",
-                  [](QDialog& input) { qobject_cast<frm_Inputnew*>(&input)->cmd_Done->click(); });
+        runner.On<frm_Inputnew>(
+            [](QDialog& input) { qobject_cast<frm_Inputnew*>(&input)->cmd_Done->click(); });
         Home().cmd_Input_Click();
     }
     static void Save(QWidget& screen, const char* file) {
@@ -43,8 +37,8 @@ class PlotChain : public HomeFixture {
 };
 
 TEST_F(PlotChain, ACalculationFillsThePlotScreensDataPanels) {
-    QWidget* plot1 = Load_Form("frm_Plot1");
-    QWidget* plot3 = Load_Form("frm_Plot3");
+    QWidget* plot1 = &Load_Screen<frm_Plot1>();
+    QWidget* plot3 = &Load_Screen<frm_Plot3>();
     Calculate();
     for (QWidget* screen : {plot1, plot3}) {
         EXPECT_EQ(Text(*screen, "lbl_Initial(1)"), "Start Theta");
@@ -56,15 +50,15 @@ TEST_F(PlotChain, ACalculationFillsThePlotScreensDataPanels) {
 TEST_F(PlotChain, PlotDoneAndAPresetGiveFourGraphsOfTheDefaultLinkage) {
     Calculate();
     frm_Plot3* shown = nullptr;
-    runner.On("frm_PlotType",
-              [](QDialog& type) { qobject_cast<frm_PlotType*>(&type)->cmd_PickPlotDone->click(); });
-    runner.On("frm_PlotSelect3", [](QDialog& select) {
+    runner.On<frm_PlotType>(
+        [](QDialog& type) { qobject_cast<frm_PlotType*>(&type)->cmd_PickPlotDone->click(); });
+    runner.On<frm_PlotSelect3>([](QDialog& select) {
         auto* s = qobject_cast<frm_PlotSelect3*>(&select);
         s->opt_Plotstyle[1]->click();
         s->cmb_Preset->Set_ListIndex(0);  // "Theta magnitudes for all links"
         s->cmd_Done->click();
     });
-    runner.On("frm_Plot3", [&](QDialog& plot) {
+    runner.On<frm_Plot3>([&](QDialog& plot) {
         shown = qobject_cast<frm_Plot3*>(&plot);
         shown->resize(1000, 760);
         QCoreApplication::processEvents();
@@ -89,9 +83,9 @@ TEST_F(PlotChain, PlotDoneAndAPresetGiveFourGraphsOfTheDefaultLinkage) {
 
 TEST_F(PlotChain, ScreenshotsOfTheOneAndTwoWindowPlots) {
     Calculate();
-    auto& type = *Load_Form_As<frm_PlotType>("frm_PlotType");
-    runner.On("frm_PlotType", [&](QDialog&) { emit type.Picture[7]->DoubleClicked(); });
-    runner.On("frm_PlotSelect1", [](QDialog& select) {
+    auto& type = Load_Screen<frm_PlotType>();
+    runner.On<frm_PlotType>([&](QDialog&) { emit type.Picture[7]->DoubleClicked(); });
+    runner.On<frm_PlotSelect1>([](QDialog& select) {
         auto* s = qobject_cast<frm_PlotSelect1*>(&select);
         s->opt_PrintSet[1]->click();
         s->cmb_Var[0]->Set_ListIndex(s->cmb_Var[0]->findText(QStringLiteral("Veloc CP")));
@@ -103,7 +97,7 @@ TEST_F(PlotChain, ScreenshotsOfTheOneAndTwoWindowPlots) {
         s->cmd_Done->click();
     });
     int sets = 0;
-    runner.On("frm_Plot1", [&](QDialog& plot) {
+    runner.On<frm_Plot1>([&](QDialog& plot) {
         sets = qobject_cast<frm_Plot1*>(&plot)->grf_Plot[0]->Visible_Series();
         QCoreApplication::processEvents();
         Save(plot, "one_window_plot.png");
@@ -112,15 +106,15 @@ TEST_F(PlotChain, ScreenshotsOfTheOneAndTwoWindowPlots) {
     EXPECT_EQ(sets, 2);
     EXPECT_TRUE(ui.boxes.empty());
 
-    runner.On("frm_PlotType", [&](QDialog&) { emit type.Picture[1]->DoubleClicked(); });
-    runner.On("frm_PlotSelect2", [](QDialog& select) {
+    runner.On<frm_PlotType>([&](QDialog&) { emit type.Picture[1]->DoubleClicked(); });
+    runner.On<frm_PlotSelect2>([](QDialog& select) {
         auto* s = qobject_cast<frm_PlotSelect2*>(&select);
         s->opt_Plotstyle[1]->click();
         s->cmb_Preset->Set_ListIndex(5);  // "Velocity of Coupler Point  -  X, Y components"
         s->cmd_Done->click();
     });
     std::string title;
-    runner.On("frm_Plot2", [&](QDialog& plot) {
+    runner.On<frm_Plot2>([&](QDialog& plot) {
         title = qobject_cast<frm_Plot2*>(&plot)->grf_Plot[1]->GraphTitle();
         QCoreApplication::processEvents();
         Save(plot, "two_window_plot.png");

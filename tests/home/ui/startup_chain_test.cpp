@@ -16,6 +16,8 @@
 #include "home/ui/frm_Quit.h"
 #include "home/ui/frm_Title.h"
 #include "home/ui/frm_User.h"
+#include "selection/ui/frm_PlotType.h"
+#include "selection/ui/window_selection.h"
 #include "synthesis/ui/frm_Synth2A.h"
 #include "synthesis/ui/frm_Synth2B.h"
 #include "synthesis/ui/frm_Synth3.h"
@@ -121,12 +123,18 @@ TEST_F(StartupChain, CaptionsArePrefixNineBlanksAndNameInTableOrder) {
     Set_Captions();
     EXPECT_EQ(Loaded_Forms(),
               (std::vector<std::string>{"frm_Animate", "frm_Cayley", "frm_Disclaimer",
-                                        "frm_HomeScreen", "frm_Inputnew", "frm_Synth2A",
+                                        "frm_HomeScreen", "frm_Inputnew", "frm_Plot1", "frm_Plot2",
+                                        "frm_Plot3", "frm_PlotType", "frm_PlotSelect1",
+                                        "frm_PlotSelect2", "frm_PlotSelect3", "frm_Synth2A",
                                         "frm_Synth2B", "frm_Synth3", "frm_User"}));
     EXPECT_EQ(Load_Screen<frm_Animate>().windowTitle(),
               QStringLiteral("KORVAMO for Windows         Animation Screen"));
     EXPECT_EQ(Load_Screen<frm_Cayley>().windowTitle(),
               QStringLiteral("KORVAMO for Windows         Linkage Cognates"));
+    EXPECT_EQ(Load_Screen<frm_PlotType>().windowTitle(),
+              QStringLiteral("KORVAMO for Windows         Select Plot Type"));
+    EXPECT_EQ(Load_Screen<frm_PlotSelect3>().windowTitle(),
+              QStringLiteral("KORVAMO for Windows         Select Plot Data"));
     EXPECT_EQ(Home().windowTitle(), QStringLiteral("KORVAMO for Windows         Home Screen"));
     EXPECT_EQ(Load_Screen<frm_Inputnew>().windowTitle(),
               QStringLiteral("KORVAMO for Windows         Input Screen"));

@@ -8,10 +8,11 @@
 
 #include "engine/calc_modes.h"
 #include "engine/catalogue.h"
-#include "engine/engine_startup.h"
 #include "foundation/records.h"
+#include "foundation/start_records.h"
 #include "foundation/startup.h"
 #include "foundation/units.h"
+#include "tests/support/core_startup.h"
 #include "tests/support/scripted_ui.h"
 
 namespace korvamo {
@@ -19,12 +20,9 @@ namespace korvamo {
 class OutputCoreTest : public ::testing::Test {
   protected:
     void SetUp() override {
-        StatusFlags = {};
-        OutputSelection = {};
-        Install_Engine_Startup();
+        Start_Records();
         Initialize();
-        UnitSettings.UnitSystem = 1;
-        Set_Units(1, UnitSettings.UnitLabels, static_cast<int16_t>(UnitSettings.UnitCount + 1));
+        Set_Start_Units();
     }
     // An Angle Steps run in degrees, as the input screen stores it, calculated.
     static void Angle_Run(double start, double end, double delta) {
@@ -58,6 +56,7 @@ class OutputCoreTest : public ::testing::Test {
         OutputSelection.CompCode[static_cast<size_t>(slot)] = component;
     }
 
+    testing::CoreStartup startup_;
     testing::ScriptedUi ui;
 };
 

@@ -13,26 +13,27 @@
 #include "engine/calc_modes.h"
 #include "engine/catalogue.h"
 #include "engine/dynamics_records.h"
-#include "engine/engine_startup.h"
 #include "foundation/records.h"
+#include "foundation/start_records.h"
 #include "foundation/startup.h"
 #include "foundation/units.h"
 #include "output/ui/data_panel.h"
 #include "output/ui/frm_Plot.h"
+#include "output/ui/plot_selection_link.h"
 #include "platform/form_registry.h"
 #include "platform/forms.h"
+#include "tests/support/core_startup.h"
 #include "tests/support/scripted_printer.h"
 #include "tests/support/scripted_ui.h"
 
 namespace korvamo {
 namespace {
 
-// Stands in for a selection screen: its slot labels, under the name the plot reads.
+// Stands in for a selection screen: its slot labels.
 class Fake_Selection : public QDialog {
   public:
     explicit Fake_Selection(const char* name) {
         setObjectName(QString::fromLatin1(name));
-        Register_Form(this);
         for (int i = 0; i < 4; ++i) {
             function[i] = new QLabel(this);
             function[i]->setObjectName(QStringLiteral("lbl_Function(%1)").arg(i));
@@ -40,7 +41,6 @@ class Fake_Selection : public QDialog {
             component[i]->setObjectName(QStringLiteral("lbl_Component(%1)").arg(i));
         }
     }
-    ~Fake_Selection() override { Unregister_Form(this); }
     void Slot(int16_t slot, const char* variable, const char* comp, int16_t code) {
         Decode_Variable(variable, slot);
         OutputSelection.CompCode[static_cast<size_t>(slot)] = code;
@@ -54,13 +54,9 @@ class Fake_Selection : public QDialog {
 class GraphScreens : public ::testing::Test {
   protected:
     void SetUp() override {
-        StatusFlags = {};
-        OutputSelection = {};
-        Install_Engine_Startup();
+        Start_Records();
         Initialize();
-        UnitSettings.UnitSystem = 1;
-        Set_Units(1, UnitSettings.UnitLabels, static_cast<int16_t>(UnitSettings.UnitCount + 1));
-        Register_Output_Screens();
+        Set_Start_Units();
         int16_t status = 0;
         Calc_Linkage(3, status);
         // The slots are shared: the one-graph selection is decoded last and holds 1 and 2.
@@ -73,12 +69,22 @@ class GraphScreens : public ::testing::Test {
         QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
     }
     template <class T>
-    static T& Screen(const char* name) {
-        return *Load_Form_As<T>(name);
+    static T& Screen() {
+        return Load_Screen<T>();
     }
 
     Fake_Selection select1{"frm_PlotSelect1"};
     Fake_Selection select3{"frm_PlotSelect3"};
+    // The graph screens reach these through their seam; Select Another shows them.
+    struct Selections : PlotSelectionLink {
+        explicit Selections(GraphScreens& t) : test(t) {}
+        QDialog* Selection_For(int graphs) override {
+            return graphs == 1 ? static_cast<QDialog*>(&test.select1) : &test.select3;
+        }
+        GraphScreens& test;
+        Seam<PlotSelectionLink>::Scoped installed_{this};
+    } selections_{*this};
+    testing::CoreStartup startup_;
     testing::ScriptedUi ui;
     testing::ScriptedPrinter printer;
     ModalRunner runner;
@@ -87,7 +93,7 @@ class GraphScreens : public ::testing::Test {
 TEST_F(GraphScreens, FirstShowingDrawsLinesAndEveryBoxRedrawsAllGraphs) {
     OutputSelection.PlotType = 3;
     OutputSelection.PlotSetCount = 4;
-    auto& plot = Screen<frm_Plot3>("frm_Plot3");
+    auto& plot = Screen<frm_Plot3>();
     plot.show();
     plot.Activate();
     for (Graph_Control* g : plot.grf_Plot) {
@@ -109,7 +115,7 @@ TEST_F(GraphScreens, FirstShowingDrawsLinesAndEveryBoxRedrawsAllGraphs) {
 TEST_F(GraphScreens, StyleCaptionsFollowHarmonicDataAndKeepTheirStates) {
     OutputSelection.PlotType = 1;
     OutputSelection.PlotSetCount = 2;
-    auto& plot = Screen<frm_Plot1>("frm_Plot1");
+    auto& plot = Screen<frm_Plot1>();
     plot.chk_Sticks->setChecked(true);
     OutputSelection.HarmonicData = kTrue;
     FourierData.Harmonics = 15;
@@ -129,7 +135,7 @@ TEST_F(GraphScreens, StyleCaptionsFollowHarmonicDataAndKeepTheirStates) {
 TEST_F(GraphScreens, AClickOnTheOneGraphScreenRedrawsIt) {
     OutputSelection.PlotType = 1;
     OutputSelection.PlotSetCount = 2;
-    auto& plot = Screen<frm_Plot1>("frm_Plot1");
+    auto& plot = Screen<frm_Plot1>();
     plot.show();
     plot.Activate();
     EXPECT_EQ(plot.grf_Plot[0]->Legend(2), "Theta4 Mag " + UnitSettings.UnitLabels[1]);
@@ -143,7 +149,7 @@ TEST_F(GraphScreens, AClickOnTheOneGraphScreenRedrawsIt) {
 TEST_F(GraphScreens, CopyPrintFormAndDone) {
     OutputSelection.PlotType = 3;
     OutputSelection.PlotSetCount = 4;
-    auto& plot = Screen<frm_Plot3>("frm_Plot3");
+    auto& plot = Screen<frm_Plot3>();
     EXPECT_EQ(plot.findChild<QPushButton*>(QStringLiteral("cmd_Print")), plot.cmd_PlotPrint);
     plot.show();
     plot.Activate();
@@ -172,15 +178,15 @@ TEST_F(GraphScreens, CopyPrintFormAndDone) {
 TEST_F(GraphScreens, SelectAnotherShowsTheSelectionScreenAgain) {
     OutputSelection.PlotType = 1;
     OutputSelection.PlotSetCount = 2;
-    auto& plot = Screen<frm_Plot1>("frm_Plot1");
+    auto& plot = Screen<frm_Plot1>();
     plot.show();
     plot.cmd_Replot->click();
-    EXPECT_EQ(runner.modal, (std::vector<std::string>{"frm_PlotSelect1"}));
+    EXPECT_EQ(runner.modal, (std::vector<std::string>{"frm_PlotSelect1"}));  // the stand-in's name
     EXPECT_FALSE(plot.isVisible());
 }
 
 TEST_F(GraphScreens, DataPanelsByMode) {
-    auto& plot = Screen<frm_Plot2>("frm_Plot2");
+    auto& plot = Screen<frm_Plot2>();
     auto label = [&plot](const char* name, int i) {
         return plot.findChild<QLabel*>(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i));
     };

@@ -7,10 +7,11 @@
 #include <algorithm>
 
 #include "engine/catalogue.h"
-#include "engine/engine_startup.h"
 #include "foundation/records.h"
+#include "foundation/start_records.h"
 #include "foundation/startup.h"
 #include "selection/core/presets.h"
+#include "tests/support/core_startup.h"
 
 namespace korvamo {
 namespace {
@@ -18,11 +19,14 @@ namespace {
 class VariableLists : public ::testing::Test {
   protected:
     void SetUp() override {
-        StatusFlags = {};
-        Install_Engine_Startup();
-        Install_Selection_Startup();
+        Start_Records();
         Initialize();
     }
+    // The computing layers' start-up with the preset formats.
+    struct Startup : testing::CoreStartup {
+        void Init_Presets2() override { korvamo::Init_Presets2(); }
+        void Init_Presets4() override { korvamo::Init_Presets4(); }
+    } startup_;
 };
 
 struct ListRow {

@@ -13,7 +13,7 @@ class Mechanics : public SelectionFixture {
   protected:
     void SetUp() override {
         SelectionFixture::SetUp();
-        s = &Screen<frm_PlotSelect1>("frm_PlotSelect1");
+        s = &Screen<frm_PlotSelect1>();
         s->opt_PrintSet[1]->setChecked(true);
         s->show();
         s->Activate();
@@ -115,7 +115,7 @@ TEST_F(Mechanics, WhileTheFourierScreenIsOpenComponentsAndFocusAreLeftAlone) {
 }
 
 TEST_F(Mechanics, EnableFunctionsForTwoRowsTouchesRowsOneAndTwoOnly) {
-    auto& two = Screen<frm_PlotSelect2>("frm_PlotSelect2");
+    auto& two = Screen<frm_PlotSelect2>();
     Enable_Functions(two, false, 2);
     EXPECT_FALSE(two.fra_Function[1]->isEnabled());
     Enable_Functions(*s, true, 4);

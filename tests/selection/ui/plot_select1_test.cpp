@@ -13,7 +13,7 @@ namespace {
 
 class PlotSelect1 : public SelectionFixture {
   protected:
-    frm_PlotSelect1& S() { return Screen<frm_PlotSelect1>("frm_PlotSelect1"); }
+    frm_PlotSelect1& S() { return Screen<frm_PlotSelect1>(); }
     void Open(bool mix) {
         S().opt_PrintSet[mix ? 1 : 0]->setChecked(true);
         S().show();
@@ -134,9 +134,9 @@ TEST_F(PlotSelect1, ThePresetsOfTheLocalVariablesEnableTheCoordinateFrame) {
 
 TEST_F(PlotSelect1, DoubleClickingAPresetPlotsItsFourFunctionsOnOneGraph) {
     Graph_Control* graph = nullptr;
-    runner.On("frm_Plot1",
-              [&](QDialog& plot) { graph = qobject_cast<frm_Plot1*>(&plot)->grf_Plot[0]; });
-    runner.On("frm_PlotSelect1", [&](QDialog&) {
+    runner.On<frm_Plot1>(
+        [&](QDialog& plot) { graph = qobject_cast<frm_Plot1*>(&plot)->grf_Plot[0]; });
+    runner.On<frm_PlotSelect1>([&](QDialog&) {
         Pick(S().cmb_Preset, "Theta magnitudes for all links");
         emit S().cmb_Preset->DblClick();
     });
@@ -149,7 +149,7 @@ TEST_F(PlotSelect1, DoubleClickingAPresetPlotsItsFourFunctionsOnOneGraph) {
 }
 
 TEST_F(PlotSelect1, DoneResetsTheCoordinateChoiceAndCancelKeepsIt) {
-    runner.On("frm_PlotSelect1", [&](QDialog&) {
+    runner.On<frm_PlotSelect1>([&](QDialog&) {
         Pick(S().cmb_Preset, "Acceleration of Coupler Point  -  X, Y, Mag, Ang Coordinates");
         S().opt_Coord[1]->setChecked(true);
         S().cmd_Done->click();
@@ -157,12 +157,12 @@ TEST_F(PlotSelect1, DoneResetsTheCoordinateChoiceAndCancelKeepsIt) {
     Show(S());
     EXPECT_EQ(OutputSelection.CoordSystem, 2);
     EXPECT_TRUE(S().opt_Coord[0]->isChecked());
-    runner.On("frm_PlotSelect1", [&](QDialog&) {
+    runner.On<frm_PlotSelect1>([&](QDialog&) {
         S().opt_Coord[1]->setChecked(true);
         S().cmd_Cancel->click();
     });
     Show(S());
-    runner.On("frm_PlotSelect1", [&](QDialog&) {
+    runner.On<frm_PlotSelect1>([&](QDialog&) {
         EXPECT_TRUE(S().opt_Coord[1]->isChecked());
         EXPECT_FALSE(S().opt_Coord[1]->isEnabled());
     });

@@ -1,7 +1,7 @@
-// A program started from nothing for the selection and plot screens' tests: the start
-// values of every record with the presets, the default linkage calculated over a chosen
-// run, the selection and plot screens loadable by name, a scripted user and printer, and
-// a modal runner in place of the nested event loops.
+// A program started from nothing for the selection and plot screens' tests: the start-up
+// steps of the computing layers with the presets, the graph screens' link to the selection
+// screens, the start values of every record, the default linkage calculated over a chosen
+// run, a scripted user and printer, and a modal runner in place of the nested event loops.
 #pragma once
 
 #include <gtest/gtest.h>
@@ -12,18 +12,19 @@
 
 #include "engine/calc_modes.h"
 #include "engine/catalogue.h"
-#include "engine/engine_startup.h"
 #include "foundation/records.h"
+#include "foundation/start_records.h"
 #include "foundation/startup.h"
 #include "foundation/units.h"
 #include "output/ui/frm_Plot.h"
+#include "output/ui/plot_selection_link.h"
 #include "platform/form_registry.h"
 #include "platform/forms.h"
 #include "selection/core/presets.h"
 #include "selection/ui/frm_PlotSelect1.h"
 #include "selection/ui/frm_PlotType.h"
-#include "selection/ui/selection_screens.h"
 #include "selection/ui/window_selection.h"
+#include "tests/support/core_startup.h"
 #include "tests/support/scripted_printer.h"
 #include "tests/support/scripted_ui.h"
 
@@ -32,15 +33,9 @@ namespace korvamo {
 class SelectionFixture : public ::testing::Test {
   protected:
     void SetUp() override {
-        StatusFlags = {};
-        OutputSelection = {};
-        Install_Engine_Startup();
-        Install_Selection_Startup();
+        Start_Records();
         Initialize();
-        UnitSettings.UnitSystem = 1;
-        Set_Units(1, UnitSettings.UnitLabels, static_cast<int16_t>(UnitSettings.UnitCount + 1));
-        Register_Selection_Screens();
-        Register_Output_Screens();
+        Set_Start_Units();
         Angle_Run(0, 360, 3);
         StatusFlags.ReloadLists = kTrue;
     }
@@ -69,16 +64,29 @@ class SelectionFixture : public ::testing::Test {
     }
 
     template <class T>
-    static T& Screen(const char* name) {
-        return *Load_Form_As<T>(name);
+    static T& Screen() {
+        return Load_Screen<T>();
     }
-    // Shows a selection screen as the plot-type screen does, with `script` running while it
-    // is open; the plot screens it opens run `plot` (left open scripts hide them).
+    // Shows a screen as the screen before it does; the runner's scripts run while it and
+    // the screens it opens are shown.
     void Show(QDialog& screen) {
         Center_Form(&screen);
         Show_Modal(&screen);
     }
 
+    // The program's start-up steps and the graph screens' way to their selection screens.
+    struct Startup : testing::CoreStartup {
+        void Init_Presets2() override { korvamo::Init_Presets2(); }
+        void Init_Presets4() override { korvamo::Init_Presets4(); }
+    } startup_;
+    struct Selections : PlotSelectionLink {
+        QDialog* Selection_For(int graphs) override {
+            if (graphs == 1) return &Load_Screen<frm_PlotSelect1>();
+            if (graphs == 2) return &Load_Screen<frm_PlotSelect2>();
+            return &Load_Screen<frm_PlotSelect3>();
+        }
+        Seam<PlotSelectionLink>::Scoped installed_{this};
+    } selections_;
     testing::ScriptedUi ui;
     testing::ScriptedPrinter printer;
     ModalRunner runner;

@@ -13,8 +13,8 @@ namespace {
 
 class WindowSelection : public SelectionFixture {
   protected:
-    Window_Selection& Two() { return Screen<frm_PlotSelect2>("frm_PlotSelect2"); }
-    Window_Selection& Four() { return Screen<frm_PlotSelect3>("frm_PlotSelect3"); }
+    Window_Selection& Two() { return Screen<frm_PlotSelect2>(); }
+    Window_Selection& Four() { return Screen<frm_PlotSelect3>(); }
     static void Open(Window_Selection& s, bool mix = false) {
         s.opt_PrintSet[mix ? 1 : 0]->setChecked(true);
         s.show();
@@ -88,7 +88,7 @@ TEST_F(WindowSelection, TheFourierPresetsAlwaysPlotAnnotated) {
     StatusFlags.FFTDone = kTrue;
     FourierData.Harmonics = 15;
     FourierData.DataUnit = "deg";
-    runner.On("frm_PlotSelect2", [&](QDialog&) {
+    runner.On<frm_PlotSelect2>([&](QDialog&) {
         EXPECT_TRUE(Two().opt_Plotstyle[0]->isChecked());
         Pick(Two().cmb_Preset, "Current FFT - Mag, Phase");
         Two().cmd_Done->click();
@@ -97,13 +97,13 @@ TEST_F(WindowSelection, TheFourierPresetsAlwaysPlotAnnotated) {
     EXPECT_EQ(runner.modal, (std::vector<std::string>{"frm_PlotSelect2", "frm_Plot2"}));
     EXPECT_TRUE(Two().opt_Plotstyle[1]->isChecked());
     EXPECT_EQ(OutputSelection.PlotStyle, 2);
-    auto& plot = Screen<frm_Plot2>("frm_Plot2");
+    auto& plot = Screen<frm_Plot2>();
     EXPECT_EQ(plot.grf_Plot[0]->NumPoints(), 16);
     EXPECT_EQ(plot.grf_Plot[1]->GraphTitle(), "Current FFT  (deg)");
 }
 
 TEST_F(WindowSelection, AlignedLeadsNowhereUntilItsScreensExist) {
-    runner.On("frm_PlotSelect2", [&](QDialog&) {
+    runner.On<frm_PlotSelect2>([&](QDialog&) {
         Pick(Two().cmb_Preset, "Theta3 and Theta4 Magnitudes");
         Two().cmd_Done->click();
     });
@@ -115,8 +115,8 @@ TEST_F(WindowSelection, AlignedLeadsNowhereUntilItsScreensExist) {
 
 TEST_F(WindowSelection, AFourWindowPresetDrawsFourTitledGraphs) {
     frm_Plot3* shown = nullptr;
-    runner.On("frm_Plot3", [&](QDialog& plot) { shown = qobject_cast<frm_Plot3*>(&plot); });
-    runner.On("frm_PlotSelect3", [&](QDialog&) {
+    runner.On<frm_Plot3>([&](QDialog& plot) { shown = qobject_cast<frm_Plot3*>(&plot); });
+    runner.On<frm_PlotSelect3>([&](QDialog&) {
         Four().opt_Plotstyle[1]->click();
         Pick(Four().cmb_Preset, "Velocity of Coupler Point  -  X, Y, Mag, Ang Coordinates");
         Four().cmd_Done->click();
