@@ -6,18 +6,9 @@
 
 namespace korvamo {
 
-namespace {
-TextSource g_fourier_variable = nullptr;
-}
-
-void Set_Fourier_Variable_Source(TextSource source) {
-    g_fourier_variable = source;
-}
-
 void Coordinate_Heading(std::string& text) {
     if (IsTrue(OutputSelection.HarmonicData)) {
-        text =
-            "Fourier Transform of  " + (g_fourier_variable ? g_fourier_variable() : std::string());
+        text = "Fourier Transform of  " + Fourier_Screen_Link().Variable_Text();
     } else if (OutputSelection.CoordSystem == 2) {
         text = "Referenced to Link's Rotating Local Coordinate System";
     } else if (OutputSelection.CoordSystem == 0) {

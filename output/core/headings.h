@@ -4,6 +4,8 @@
 
 #include <string>
 
+#include "foundation/seam.h"
+
 namespace korvamo {
 
 // "Selected Linkage Parameters", the coordinate heading, and the x column's name, sub
@@ -13,9 +15,15 @@ void Output_Headings(std::string& heading2, std::string& heading3, std::string& 
 // The coordinate system of the selection, or the Fourier text for harmonic data.
 void Coordinate_Heading(std::string& text);
 
-// Where the Fourier text finds the variable the Fourier screen shows: that screen installs
-// a source; without one the variable reads as "".
-using TextSource = std::string (*)();
-void Set_Fourier_Variable_Source(TextSource source);
+// Where the Fourier text finds the variable the Fourier screen shows. A seam
+// (foundation/seam.h): the Fourier screen's wiring answers; the defaults read "".
+class FourierScreenLink {
+  public:
+    virtual ~FourierScreenLink() = default;
+    virtual std::string Variable_Text() { return {}; }
+};
+inline FourierScreenLink& Fourier_Screen_Link() {
+    return Seam<FourierScreenLink>::Get();
+}
 
 }  // namespace korvamo

@@ -30,13 +30,14 @@ TEST_F(Headings, HarmonicDataNameTheFourierScreensVariable) {
     OutputSelection.HarmonicData = kTrue;
     OutputSelection.CoordSystem = 2;
     std::string text;
-    Set_Fourier_Variable_Source(nullptr);
     Coordinate_Heading(text);
     EXPECT_EQ(text, "Fourier Transform of  ");
-    Set_Fourier_Variable_Source([] { return std::string("Torque 12"); });
+    struct Fourier : FourierScreenLink {
+        std::string Variable_Text() override { return "Torque 12"; }
+    } fourier;
+    Seam<FourierScreenLink>::Scoped installed(&fourier);
     Coordinate_Heading(text);
     EXPECT_EQ(text, "Fourier Transform of  Torque 12");
-    Set_Fourier_Variable_Source(nullptr);
 }
 
 class DataPanel : public OutputCoreTest {};
