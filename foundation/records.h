@@ -101,10 +101,14 @@ struct TColorTable {
 };
 
 struct TPrintSettings {
-    int16_t PrintStep = 0;
+    int16_t OutputDestination = 0;  // 0 Screen (the output grid), 1 Printer, 2 Disk File
+    int16_t PrintStep = 0;          // tabulate every n-th step
+    int16_t DecimalPlaces = 0;      // of every tabulated number
     // Heading texts of the tables and the x column's three heading cells.
     std::string Heading2Text, Heading3Text;
     std::string XColumnName, XColumnSub, XColumnUnit;
+    std::string PrintUnitCell;           // the printed table's unit text of one column
+    int16_t GridRows = 0, GridCols = 0;  // size of the output grid's last fill
 
     bool operator==(const TPrintSettings&) const = default;
 };

@@ -48,6 +48,8 @@ class SeqFileWriter {
     void WriteInt(int64_t value);
     void WriteSingle(Single value);
     void WriteBool(int16_t flag);
+    // A print line: the text as it stands (tabs and blanks included), then CR LF.
+    void PrintLine(std::string_view text) { WriteLine(text); }
 
     // Flushes, closes and renames the temporary file over the target. Raises the mapped
     // error (the target then keeps its old contents).

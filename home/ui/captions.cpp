@@ -8,9 +8,11 @@
 #include "home/ui/frm_Inputnew.h"
 #include "home/ui/frm_User.h"
 #include "output/ui/frm_Plot.h"
+#include "output/ui/frm_PrintData.h"
 #include "platform/form_registry.h"
 #include "selection/ui/frm_PlotSelect1.h"
 #include "selection/ui/frm_PlotType.h"
+#include "selection/ui/frm_PrintSelect.h"
 #include "selection/ui/window_selection.h"
 #include "synthesis/ui/frm_Synth2A.h"
 #include "synthesis/ui/frm_Synth2B.h"
@@ -42,6 +44,7 @@ const std::vector<CaptionRow>& Caption_Table() {
         {Load<frm_Plot2>, ""},
         {Load<frm_Plot3>, ""},
         {Load<frm_PlotType>, "Select Plot Type"},
+        {Load<frm_PrintSelect>, "Print Select"},
         {Load<frm_PlotSelect1>, "Select Plot Data"},
         {Load<frm_PlotSelect2>, "Select Plot Data"},
         {Load<frm_PlotSelect3>, "Select Plot Data"},
@@ -49,6 +52,7 @@ const std::vector<CaptionRow>& Caption_Table() {
         {Load<frm_Synth2B>, "Two-Position Synthesis"},
         {Load<frm_Synth3>, "Three-Position Synthesis"},
         {Load<frm_User>, ""},
+        {Load<frm_PrintData>, "Output Screen"},
     };
     return table;
 }

@@ -25,6 +25,7 @@
 #include "platform/forms.h"
 #include "platform/safe_connect.h"
 #include "selection/ui/frm_PlotType.h"
+#include "selection/ui/frm_PrintSelect.h"
 #include "synthesis/ui/frm_Synth2A.h"
 #include "synthesis/ui/frm_Synth2B.h"
 #include "synthesis/ui/frm_Synth3.h"
@@ -281,6 +282,7 @@ void frm_HomeScreen::cmd_Plot_Click() {
 
 void frm_HomeScreen::cmd_Print_Click() {
     StatusFlags.ReloadLists = kTrue;
+    Open_Screen<frm_PrintSelect>(true);
 }
 
 void frm_HomeScreen::cmd_Dynamics_Click() {

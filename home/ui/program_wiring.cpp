@@ -14,11 +14,13 @@
 #include "home/ui/frm_Inputnew.h"
 #include "home/ui/input_procedures.h"
 #include "output/ui/plot_selection_link.h"
+#include "output/ui/print_selection_link.h"
 #include "platform/form_registry.h"
 #include "platform/forms.h"
 #include "platform/qt_printer.h"
 #include "platform/qt_ui_services.h"
 #include "selection/ui/frm_PlotSelect1.h"
+#include "selection/ui/frm_PrintSelect.h"
 #include "selection/ui/window_selection.h"
 #include "synthesis/core/synthesis.h"
 
@@ -165,6 +167,12 @@ class Plot_Selections : public PlotSelectionLink {
     }
 };
 
+// The print selection screen, for the output grid's Select Another.
+class Print_Selection_Screen : public PrintSelectionLink {
+  public:
+    QDialog* Print_Selection() override { return &Load_Screen<frm_PrintSelect>(); }
+};
+
 }  // namespace
 
 void Install_Program_Wiring() {
@@ -184,6 +192,8 @@ void Install_Program_Wiring() {
     Seam<ModelFileScreens>::Install(&Read_Screens());
     static Plot_Selections plot_selections;
     Seam<PlotSelectionLink>::Install(&plot_selections);
+    static Print_Selection_Screen print_selection;
+    Seam<PrintSelectionLink>::Install(&print_selection);
     // Made once and kept to program end: its printer outlives the last screen.
     static QtPrinter* printer = new QtPrinter();
     Seam<PrinterServices>::Install(printer);

@@ -16,7 +16,9 @@
 #include "home/ui/frm_Quit.h"
 #include "home/ui/frm_Title.h"
 #include "home/ui/frm_User.h"
+#include "output/ui/frm_PrintData.h"
 #include "selection/ui/frm_PlotType.h"
+#include "selection/ui/frm_PrintSelect.h"
 #include "selection/ui/window_selection.h"
 #include "synthesis/ui/frm_Synth2A.h"
 #include "synthesis/ui/frm_Synth2B.h"
@@ -124,13 +126,18 @@ TEST_F(StartupChain, CaptionsArePrefixNineBlanksAndNameInTableOrder) {
     EXPECT_EQ(Loaded_Forms(),
               (std::vector<std::string>{"frm_Animate", "frm_Cayley", "frm_Disclaimer",
                                         "frm_HomeScreen", "frm_Inputnew", "frm_Plot1", "frm_Plot2",
-                                        "frm_Plot3", "frm_PlotType", "frm_PlotSelect1",
-                                        "frm_PlotSelect2", "frm_PlotSelect3", "frm_Synth2A",
-                                        "frm_Synth2B", "frm_Synth3", "frm_User"}));
+                                        "frm_Plot3", "frm_PlotType", "frm_PrintSelect",
+                                        "frm_PlotSelect1", "frm_PlotSelect2", "frm_PlotSelect3",
+                                        "frm_Synth2A", "frm_Synth2B", "frm_Synth3", "frm_User",
+                                        "frm_PrintData"}));
     EXPECT_EQ(Load_Screen<frm_Animate>().windowTitle(),
               QStringLiteral("KORVAMO for Windows         Animation Screen"));
     EXPECT_EQ(Load_Screen<frm_Cayley>().windowTitle(),
               QStringLiteral("KORVAMO for Windows         Linkage Cognates"));
+    EXPECT_EQ(Load_Screen<frm_PrintSelect>().windowTitle(),
+              QStringLiteral("KORVAMO for Windows         Print Select"));
+    EXPECT_EQ(Load_Screen<frm_PrintData>().windowTitle(),
+              QStringLiteral("KORVAMO for Windows         Output Screen"));
     EXPECT_EQ(Load_Screen<frm_PlotType>().windowTitle(),
               QStringLiteral("KORVAMO for Windows         Select Plot Type"));
     EXPECT_EQ(Load_Screen<frm_PlotSelect3>().windowTitle(),
