@@ -20,6 +20,7 @@ namespace {
 
 constexpr int32_t kErrPrinter = 482;
 constexpr int kZoneChars = 14;
+constexpr int kPageLines = 62;
 
 [[noreturn]] void Printer_Error() {
     throw RuntimeError(kErrPrinter, "Printer error");
@@ -76,7 +77,15 @@ void QtPrinter::Begin() {
         painter_.reset();
         Printer_Error();
     }
-    painter_->setFont(QFont(QStringLiteral("Sans Serif"), 10));
+    // 10 points, or smaller when a page would hold fewer lines than a printed table's page:
+    // its 13 header lines, 46 data lines and the two lines that close it.
+    QFont font(QStringLiteral("Sans Serif"), 10);
+    const double page_height =
+        printer_->pageLayout().paintRectPixels(printer_->resolution()).height();
+    const double line = QFontMetricsF(font, printer_.get()).height();
+    if (line * kPageLines > page_height && page_height > 0)
+        font.setPointSizeF(10.0 * page_height / (line * kPageLines));
+    painter_->setFont(font);
     page_ = 1;
     y_ = 0;
 }

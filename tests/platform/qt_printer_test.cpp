@@ -9,6 +9,7 @@
 #include <QFile>
 #include <QImage>
 #include <QLabel>
+#include <QPageSize>
 #include <QPrintDialog>
 #include <QPrinter>
 #include <QProcess>
@@ -76,6 +77,32 @@ TEST(QtPrinter, TextInZonesAndAScreenImageLandInThePdf) {
             if (qGray(page.pixel(x, y)) < 60) ++dark;
     // The black image fills the page's width: far more dark pixels than any text.
     EXPECT_GT(dark, page.width() * 20);
+}
+
+// A printed table's page (13 header lines, 46 data lines and two closing lines) fits one
+// sheet of either usual size: the printer never breaks it on its own.
+TEST(QtPrinter, AWholeTablePageFitsOneSheet) {
+    for (const QPageSize::PageSizeId size : {QPageSize::Letter, QPageSize::A4}) {
+        const std::string dir = testing::Scratch_Dir(KORVAMO_TEST_OUTPUT, "qt_printer");
+        const QString pdf = QString::fromStdString(dir + "/table.pdf");
+        QtPrinter printer;
+        printer.Device().setOutputFormat(QPrinter::PdfFormat);
+        printer.Device().setOutputFileName(pdf);
+        printer.Device().setPageSize(QPageSize(size));
+        for (int line = 1; line <= 61; ++line)
+            printer.PrintLine({"", "line " + std::to_string(line), "1,234.567"});
+        printer.NewPage();
+        printer.PrintLine({"", "next page"});
+        printer.EndDoc();
+        EXPECT_TRUE(Run_Tool(QStringLiteral("pdfinfo"), {pdf})
+                        .contains(QRegularExpression(QStringLiteral("Pages:\\s+2"))))
+            << "page size " << size;
+        const QString text =
+            Run_Tool(QStringLiteral("pdftotext"),
+                     {QStringLiteral("-f"), QStringLiteral("1"), QStringLiteral("-l"),
+                      QStringLiteral("1"), pdf, QStringLiteral("-")});
+        EXPECT_TRUE(text.contains(QStringLiteral("line 61"))) << "page size " << size;
+    }
 }
 
 TEST(QtPrinter, ThePrintDialogOffersPrintToFile) {
