@@ -9,6 +9,7 @@
 #include "foundation/runtime_error.h"
 #include "output/core/data_panel.h"
 #include "output/ui/frm_Plot.h"
+#include "output/ui/frm_PrintData.h"
 #include "platform/form_registry.h"
 
 namespace korvamo {
@@ -126,8 +127,9 @@ void Show_OnePositionData(QWidget* screen) {
 }
 
 void Show_Run_Data_Panels() {
-    for (QWidget* screen : std::initializer_list<QWidget*>{
-             Find_Screen<frm_Plot1>(), Find_Screen<frm_Plot2>(), Find_Screen<frm_Plot3>()}) {
+    for (QWidget* screen :
+         std::initializer_list<QWidget*>{Find_Screen<frm_PrintData>(), Find_Screen<frm_Plot1>(),
+                                         Find_Screen<frm_Plot2>(), Find_Screen<frm_Plot3>()}) {
         if (!screen) continue;
         if (RunSettings.CalcMode == 3)
             Show_AngleStepData(screen);

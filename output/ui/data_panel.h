@@ -22,8 +22,8 @@ void Show_TimeStepData(QWidget* screen);
 // Traps its own errors ("Show_OnePositionData").
 void Show_OnePositionData(QWidget* screen);
 
-// After a calculation: the graph screens' panels, for the run's mode (Time Steps and One
-// Position fill the time-step layout), on those loaded.
+// After a calculation: the output grid's and the graph screens' panels, for the run's mode (Time
+// Steps and One Position fill the time-step layout), on those loaded.
 void Show_Run_Data_Panels();
 
 }  // namespace korvamo

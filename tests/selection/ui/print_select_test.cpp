@@ -11,6 +11,7 @@
 #include "engine/dynamics_records.h"
 #include "foundation/rounding.h"
 #include "output/core/reports.h"
+#include "output/ui/data_panel.h"
 #include "output/ui/frm_PrintData.h"
 #include "output/ui/print_selection_link.h"
 #include "selection/ui/frm_PrintSelect.h"
@@ -223,6 +224,22 @@ TEST_F(PrintSelect, ACancelledOrImpossibleDataFileWritesNothingAndKeepsTheModelN
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir),
                             std::filesystem::directory_iterator()),
               1);
+}
+
+TEST_F(PrintSelect, AOnePositionRunShowsSevenRowsAndTheOnePositionPanel) {
+    RunSettings.CalcMode = 1;
+    RunSettings.StepCount = 0;
+    Load_Screen<frm_PrintData>();
+    Show_Run_Data_Panels();  // as a calculation does
+    Print(kTheta, 0);
+    EXPECT_EQ(G().grd_Data->Rows(), 7);
+    EXPECT_EQ(G().grd_Data->TextMatrix(0, 0), "Time");
+    auto label = [&](const char* name) {
+        return G().findChild<QLabel*>(QString::fromLatin1(name));
+    };
+    EXPECT_TRUE(label("lbl_Linkout2(1)")->isHidden());
+    EXPECT_FALSE(label("lbl_Linkout2(4)")->isHidden());
+    EXPECT_EQ(label("lbl_Links(0)")->text().toStdString(), Str(LinkageModel.Link1Length));
 }
 
 TEST_F(PrintSelect, TheGridsSelectAnotherCopyAndDone) {
