@@ -12,6 +12,7 @@
 #include <atomic>
 #include <chrono>
 #include <cmath>
+#include <cstdlib>
 #include <cstring>
 #include <filesystem>
 #include <fstream>
@@ -238,7 +239,12 @@ INSTANTIATE_TEST_SUITE_P(Filler, EndOfData,
 TEST(SeqFile, PipesDevicesAndSocketsAreRefusedWithoutWaiting) {
     const std::string fifo = OutDir() + "/m.kvx";
     ASSERT_EQ(::mkfifo(fifo.c_str(), 0600), 0);
-    const std::string socket_path = OutDir() + "/s.kvx";
+    // A socket's path must fit in sun_path (107 bytes), which a build folder deep in a long
+    // checkout path need not: the socket gets a short folder of its own under /tmp.
+    char short_dir[] = "/tmp/kvx-sockXXXXXX";
+    ASSERT_NE(::mkdtemp(short_dir), nullptr);
+    const std::string socket_path = std::string(short_dir) + "/s.kvx";
+    ASSERT_LT(socket_path.size(), sizeof(sockaddr_un::sun_path));
     const int sock = ::socket(AF_UNIX, SOCK_STREAM, 0);
     sockaddr_un address{};
     address.sun_family = AF_UNIX;
@@ -279,6 +285,7 @@ TEST(SeqFile, PipesDevicesAndSocketsAreRefusedWithoutWaiting) {
     EXPECT_TRUE(fs::is_fifo(fifo));
     EXPECT_TRUE(fs::is_socket(socket_path));
     ::close(sock);
+    fs::remove_all(short_dir);
 }
 
 TEST(SeqFile, OpeningErrorsCarryTheLegacyNumbers) {
