@@ -11,6 +11,7 @@
 #include "output/ui/frm_PrintData.h"
 #include "platform/form_registry.h"
 #include "selection/ui/frm_PlotSelect1.h"
+#include "selection/ui/frm_PlotSelect4.h"
 #include "selection/ui/frm_PlotType.h"
 #include "selection/ui/frm_PrintSelect.h"
 #include "selection/ui/window_selection.h"
@@ -48,6 +49,7 @@ const std::vector<CaptionRow>& Caption_Table() {
         {Load<frm_PlotSelect1>, "Select Plot Data"},
         {Load<frm_PlotSelect2>, "Select Plot Data"},
         {Load<frm_PlotSelect3>, "Select Plot Data"},
+        {Load<frm_PlotSelect4>, "Select Plot Data"},
         {Load<frm_Synth2A>, "Two-Position Synthesis"},
         {Load<frm_Synth2B>, "Two-Position Synthesis"},
         {Load<frm_Synth3>, "Three-Position Synthesis"},

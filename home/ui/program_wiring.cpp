@@ -20,6 +20,7 @@
 #include "platform/qt_printer.h"
 #include "platform/qt_ui_services.h"
 #include "selection/ui/frm_PlotSelect1.h"
+#include "selection/ui/frm_PlotSelect4.h"
 #include "selection/ui/frm_PrintSelect.h"
 #include "selection/ui/window_selection.h"
 #include "synthesis/core/synthesis.h"
@@ -165,6 +166,7 @@ class Plot_Selections : public PlotSelectionLink {
         if (graphs == 2) return &Load_Screen<frm_PlotSelect2>();
         return &Load_Screen<frm_PlotSelect3>();
     }
+    QDialog* Polar_Selection() override { return &Load_Screen<frm_PlotSelect4>(); }
 };
 
 // The print selection screen, for the output grid's Select Another.

@@ -1,5 +1,5 @@
-// How the graph plot screens reach the selection screens above them: the selection screen
-// that feeds a graph screen, for its titles and legends and for Select Another. A seam
+// How the plot screens reach the selection screens above them: the selection screen
+// that feeds a plot screen, for its titles and legends and for Select Another. A seam
 // (foundation/seam.h): the program's wiring answers with the selection screens; the
 // defaults have none.
 #pragma once
@@ -15,6 +15,8 @@ class PlotSelectionLink {
     virtual ~PlotSelectionLink() = default;
     // The selection screen of the graph screen with `graphs` graphs (1, 2 or 4), loaded.
     virtual QDialog* Selection_For(int /*graphs*/) { return nullptr; }
+    // The polar plot's selection screen, loaded.
+    virtual QDialog* Polar_Selection() { return nullptr; }
 };
 
 inline PlotSelectionLink& Plot_Selection_Link() {

@@ -90,4 +90,10 @@ std::string Not_Listed_Message(const std::string& variable, const std::string& c
            cr + cr + "Please pick a variable and a component from the lists.";
 }
 
+std::string Not_Listed_Polar_Message(const std::string& variable) {
+    const std::string cr(1, '\r');
+    return "\"" + variable + "\" is not a variable of the list." + cr + cr +
+           "Please pick a variable from the list.";
+}
+
 }  // namespace korvamo

@@ -40,5 +40,7 @@ FilledSlots Filled_Slots(const std::array<std::string, 4>& labels, int n = 4);
 std::string Gap_Message();
 // The message for a row whose texts are no entries of its lists.
 std::string Not_Listed_Message(const std::string& variable, const std::string& component);
+// The same for the polar selection's single variable box.
+std::string Not_Listed_Polar_Message(const std::string& variable);
 
 }  // namespace korvamo

@@ -11,6 +11,7 @@
 #include "platform/forms.h"
 #include "platform/safe_connect.h"
 #include "selection/ui/frm_PlotSelect1.h"
+#include "selection/ui/frm_PlotSelect4.h"
 #include "selection/ui/window_selection.h"
 
 namespace korvamo {
@@ -118,7 +119,6 @@ void frm_PlotType::cmd_PickPlotDone_Click() {
     for (int i = 0; i < 4; ++i)
         if (opt_PickPlot[i]->isChecked()) OutputSelection.PlotType = static_cast<int16_t>(i + 1);
     hide();
-    // The polar selection (layout 4) is not part of the program yet.
     QDialog* selection = nullptr;
     switch (OutputSelection.PlotType) {
         case 1:
@@ -129,6 +129,9 @@ void frm_PlotType::cmd_PickPlotDone_Click() {
             break;
         case 3:
             selection = &Load_Screen<frm_PlotSelect3>();
+            break;
+        case 4:
+            selection = &Load_Screen<frm_PlotSelect4>();
             break;
         default:
             return;

@@ -7,6 +7,7 @@
 #include "engine/catalogue.h"
 #include "foundation/records.h"
 #include "foundation/screen_utils.h"
+#include "output/ui/frm_MyPlot.h"
 #include "output/ui/frm_Plot.h"
 #include "output/ui/graph_plot.h"
 #include "platform/form_registry.h"
@@ -210,9 +211,14 @@ void Window_Selection::cmd_Done_Click() {
     OutputSelection.CoordSystem = Coord_Choice();
     hide();
     opt_Plotstyle_Click();
-    // "Aligned" plots are drawn on picture boxes by their own screens, which are not part
-    // of the program yet: that choice shows nothing.
-    if (OutputSelection.PlotStyle == 2) {
+    if (OutputSelection.PlotStyle == 1) {
+        Aligned_Screen& aligned = windows_ == 2
+                                      ? static_cast<Aligned_Screen&>(Load_Screen<frm_Myplot2>())
+                                      : static_cast<Aligned_Screen&>(Load_Screen<frm_MyPlot3>());
+        MyPlotSetup(aligned, windows_);
+        Center_Form(&aligned);
+        Show_Modal(&aligned);
+    } else if (OutputSelection.PlotStyle == 2) {
         QDialog* graphs = windows_ == 2 ? static_cast<QDialog*>(&Load_Screen<frm_Plot2>())
                                         : static_cast<QDialog*>(&Load_Screen<frm_Plot3>());
         Plot_Setup(graphs, windows_);

@@ -128,8 +128,8 @@ TEST_F(StartupChain, CaptionsArePrefixNineBlanksAndNameInTableOrder) {
                                         "frm_HomeScreen", "frm_Inputnew", "frm_Plot1", "frm_Plot2",
                                         "frm_Plot3", "frm_PlotType", "frm_PrintSelect",
                                         "frm_PlotSelect1", "frm_PlotSelect2", "frm_PlotSelect3",
-                                        "frm_Synth2A", "frm_Synth2B", "frm_Synth3", "frm_User",
-                                        "frm_PrintData"}));
+                                        "frm_PlotSelect4", "frm_Synth2A", "frm_Synth2B",
+                                        "frm_Synth3", "frm_User", "frm_PrintData"}));
     EXPECT_EQ(Load_Screen<frm_Animate>().windowTitle(),
               QStringLiteral("KORVAMO for Windows         Animation Screen"));
     EXPECT_EQ(Load_Screen<frm_Cayley>().windowTitle(),

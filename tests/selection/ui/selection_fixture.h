@@ -22,6 +22,7 @@
 #include "platform/forms.h"
 #include "selection/core/presets.h"
 #include "selection/ui/frm_PlotSelect1.h"
+#include "selection/ui/frm_PlotSelect4.h"
 #include "selection/ui/frm_PlotType.h"
 #include "selection/ui/window_selection.h"
 #include "tests/support/core_startup.h"
@@ -47,6 +48,9 @@ class SelectionFixture : public ::testing::Test {
     static void Angle_Run(double start, double end, double delta) {
         auto& r = RunSettings;
         r.CalcMode = 3;
+        r.StartThetaDeg = static_cast<Single>(start);
+        r.EndThetaDeg = static_cast<Single>(end);
+        r.DeltaThetaDeg = static_cast<Single>(delta);
         r.StartTheta = static_cast<Single>(start * kDegToRad);
         r.EndTheta = static_cast<Single>(end * kDegToRad);
         r.DeltaTheta = static_cast<Single>(delta * kDegToRad);
@@ -85,6 +89,7 @@ class SelectionFixture : public ::testing::Test {
             if (graphs == 2) return &Load_Screen<frm_PlotSelect2>();
             return &Load_Screen<frm_PlotSelect3>();
         }
+        QDialog* Polar_Selection() override { return &Load_Screen<frm_PlotSelect4>(); }
         Seam<PlotSelectionLink>::Scoped installed_{this};
     } selections_;
     testing::ScriptedUi ui;

@@ -102,14 +102,14 @@ TEST_F(WindowSelection, TheFourierPresetsAlwaysPlotAnnotated) {
     EXPECT_EQ(plot.grf_Plot[1]->GraphTitle(), "Current FFT  (deg)");
 }
 
-TEST_F(WindowSelection, AlignedLeadsNowhereUntilItsScreensExist) {
+TEST_F(WindowSelection, AlignedLeadsToThePictureScreen) {
     runner.On<frm_PlotSelect2>([&](QDialog&) {
         Pick(Two().cmb_Preset, "Theta3 and Theta4 Magnitudes");
         Two().cmd_Done->click();
     });
     Show(Two());
     EXPECT_EQ(OutputSelection.PlotStyle, 1);
-    EXPECT_EQ(runner.modal, (std::vector<std::string>{"frm_PlotSelect2"}));
+    EXPECT_EQ(runner.modal, (std::vector<std::string>{"frm_PlotSelect2", "frm_Myplot2"}));
     EXPECT_FALSE(Two().isVisible());
 }
 

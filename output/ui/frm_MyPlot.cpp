@@ -1,0 +1,253 @@
+// The aligned plot screens.
+#include "output/ui/frm_MyPlot.h"
+
+#include <QHBoxLayout>
+#include <QResizeEvent>
+#include <QVBoxLayout>
+
+#include "foundation/error_reporter.h"
+#include "foundation/screen_utils.h"
+#include "foundation/ui_services.h"
+#include "output/ui/data_panel.h"
+#include "output/ui/graph_plot.h"
+#include "output/ui/plot_selection_link.h"
+#include "platform/forms.h"
+#include "platform/qt_printer.h"
+#include "platform/safe_connect.h"
+
+namespace korvamo {
+
+namespace {
+
+constexpr const char* kCopyHint =
+    "Use the Alt-PrintScrn key combo to copy the screen to the clipboard";
+
+QPushButton* Make_Button(QWidget* parent, const char* name, const char* text) {
+    auto* b = new QPushButton(QString::fromUtf8(text), parent);
+    b->setObjectName(QString::fromUtf8(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+void White_Text(QWidget* w) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, Qt::white);
+    w->setPalette(p);
+}
+
+// Where the window's user coordinates fall in the picture, as fractions of its width and
+// height: the window runs from xmin - w/5 to xmax + w/25 and from 1.15 R down to -1.7 R.
+double Fraction_X(double quarter) {
+    return (0.2 + 0.25 * quarter) / 1.24;
+}
+double Fraction_Y(double y_over_r) {
+    return (1.15 - y_over_r) / 2.85;
+}
+
+}  // namespace
+
+Aligned_Picture::Aligned_Picture(int index, QWidget* parent) : PictureBoxWidget(parent) {
+    setObjectName(QStringLiteral("pct_Plot(%1)").arg(index));
+    QFont small(QStringLiteral("Arial"));
+    small.setPointSizeF(6.75);
+    auto make = [&](const char* name, const char* caption, bool red) {
+        auto* l = new QLabel(QString::fromUtf8(caption), this);
+        l->setObjectName(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(index));
+        l->setFont(small);
+        l->setStyleSheet(red ? QStringLiteral("color: rgb(255,0,0); background: white;")
+                             : QStringLiteral("color: black; background: white;"));
+        return l;
+    };
+    lbl_LeftTitle = make("lbl_LeftTitle", "Func", false);
+    lbl_Comp = make("lbl_Comp", "Comp", false);
+    lbl_PlotUnits = make("lbl_PlotUnits", "Unit", false);
+    lbl_Ymax = make("lbl_Ymax", "ymax", true);
+    Lbl_zero = make("Lbl_zero", "0", true);
+    lbl_Ymin = make("lbl_Ymin", "ymin", true);
+    lbl_Xmin = make("lbl_Xmin", "0", false);
+    lbl_X1 = make("lbl_X1", "1", false);
+    lbl_X2 = make("lbl_X2", "2", false);
+    lbl_X3 = make("lbl_X3", "3", false);
+    lbl_Xmax = make("lbl_Xmax", "4", false);
+    lbl_BottomTitle = make("lbl_BottomTitle", "Axis label", false);
+    for (QLabel* l : {lbl_Ymax, Lbl_zero, lbl_Ymin}) l->setAlignment(Qt::AlignRight);
+    lbl_Xmax->setAlignment(Qt::AlignRight);
+    for (QLabel* l : {lbl_Xmin, lbl_X1, lbl_X2, lbl_X3, lbl_BottomTitle})
+        l->setAlignment(Qt::AlignHCenter);
+    lbl_Xmin->setAlignment(Qt::AlignLeft);
+}
+
+void Aligned_Picture::Show_Labels(const AlignedLabels& labels) {
+    auto put = [](QLabel* l, const std::string& text) { l->setText(QString::fromStdString(text)); };
+    put(lbl_LeftTitle, labels.left_title);
+    put(lbl_Comp, labels.comp);
+    put(lbl_PlotUnits, labels.units);
+    put(lbl_Ymax, labels.ymax);
+    put(lbl_Ymin, labels.ymin);
+    put(lbl_Xmin, labels.xmin);
+    put(lbl_X1, labels.x1);
+    put(lbl_X2, labels.x2);
+    put(lbl_X3, labels.x3);
+    put(lbl_Xmax, labels.xmax);
+    Place_Labels();
+}
+
+void Aligned_Picture::Place_Labels() {
+    const int w = width(), h = height();
+    const int line = lbl_Xmin->fontMetrics().height();
+    const int axis_x = static_cast<int>(Fraction_X(0) * w);
+    const int margin = axis_x - 4;
+    auto at_y = [&](double v) { return static_cast<int>(Fraction_Y(v) * h) - line / 2; };
+    // The y labels end just left of the y axis, level with their values.
+    lbl_Ymax->setGeometry(2, at_y(1), margin - 2, line);
+    Lbl_zero->setGeometry(2, at_y(0), margin - 2, line);
+    lbl_Ymin->setGeometry(2, at_y(-1), margin - 2, line);
+    // The titles fill the margin between the top label and the zero.
+    const int top = at_y(1) + line;
+    lbl_LeftTitle->setGeometry(2, top, margin - 2, line);
+    lbl_Comp->setGeometry(2, top + line, margin - 2, line);
+    lbl_PlotUnits->setGeometry(2, top + 2 * line, margin - 2, line);
+    // The x labels under the curve area, the bottom title under them.
+    const int x_row = at_y(-1) + line;
+    const int slot = w / 6;
+    lbl_Xmin->setGeometry(axis_x, x_row, slot, line);
+    QLabel* quarters[] = {lbl_X1, lbl_X2, lbl_X3};
+    for (int q = 1; q <= 3; ++q)
+        quarters[q - 1]->setGeometry(static_cast<int>(Fraction_X(q) * w) - slot / 2, x_row, slot,
+                                     line);
+    lbl_Xmax->setGeometry(static_cast<int>(Fraction_X(4) * w) - slot, x_row, slot, line);
+    lbl_BottomTitle->adjustSize();
+    lbl_BottomTitle->move(static_cast<int>(Fraction_X(2) * w) - lbl_BottomTitle->width() / 2,
+                          x_row + line + 2);
+}
+
+void Aligned_Picture::resizeEvent(QResizeEvent* event) {
+    PictureBoxWidget::resizeEvent(event);
+    Place_Labels();
+}
+
+Aligned_Screen::Aligned_Screen(const char* name, const char* report_name, int plots)
+    : Legacy_Form(QString::fromUtf8(name)), report_name_(report_name) {
+    setWindowTitle(QStringLiteral("KORVAMO for Windows"));
+    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                    Qt::WindowCloseButtonHint) &
+                   ~(Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0, 0, 128));
+    setPalette(pal);
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(8.25);
+    setFont(f);
+
+    const DataPanels panels = Build_Data_Panels(this);
+    White_Text(panels.links);
+    White_Text(panels.initial);
+    cmd_Replot = Make_Button(this, "cmd_Replot", "&Select Another");
+    cmd_Copy = Make_Button(this, "cmd_Copy", "&Copy");
+    cmd_PlotPrint = Make_Button(this, "cmd_PlotPrint", "&Print Form");
+    cmd_PlotDone = Make_Button(this, "cmd_PlotDone", "&Done");
+    lbl_Header = new QLabel(this);
+    lbl_Header->setObjectName(QStringLiteral("lbl_Header"));
+    lbl_Header->setStyleSheet(
+        QStringLiteral("color: black; background: rgb(192,192,192); padding: 2px;"));
+    for (int i = 0; i < plots; ++i) {
+        auto* picture = new Aligned_Picture(i, this);
+        picture->setFixedSize(600, plots == 2 ? 300 : 165);
+        pct_Plot.push_back(picture);
+    }
+
+    auto* left = new QVBoxLayout();
+    left->addWidget(panels.links);
+    left->addSpacing(12);
+    for (QPushButton* b : {cmd_Replot, cmd_Copy, cmd_PlotPrint, cmd_PlotDone}) left->addWidget(b);
+    left->addStretch(1);
+    centre_ = new QVBoxLayout();
+    centre_->setSpacing(3);
+    for (Aligned_Picture* p : pct_Plot) centre_->addWidget(p);
+    auto* right = new QVBoxLayout();
+    right->addWidget(panels.initial);
+    right->addSpacing(12);
+    right->addWidget(lbl_Header);
+    right->addStretch(1);
+    auto* outer = new QHBoxLayout(this);
+    outer->addLayout(left);
+    outer->addLayout(centre_);
+    outer->addLayout(right);
+    outer->setSizeConstraint(QLayout::SetFixedSize);
+
+    const std::string screen = name;
+    using S = Aligned_Screen;
+    Connect_Handler(cmd_Replot, &QPushButton::clicked, this, &S::cmd_Replot_Click,
+                    report_name_ + ".Select Another");
+    Connect_Handler(cmd_Copy, &QPushButton::clicked, this, &S::cmd_Copy_Click, screen + ".Copy");
+    Connect_Handler(cmd_PlotPrint, &QPushButton::clicked, this, &S::cmd_PlotPrint_Click,
+                    report_name_ + ".PrintForm");
+    Connect_Handler(cmd_PlotDone, &QPushButton::clicked, this, &S::cmd_PlotDone_Click,
+                    screen + ".Done");
+}
+
+void Aligned_Screen::Form_Activate() {
+    Run_Handler(objectName().toStdString() + ".Form_Activate", [this] {
+        for (Aligned_Picture* p : pct_Plot) p->Cls();
+        MyPlot(*this, Plot_Selection_Link().Selection_For(Plot_Count()), Plot_Count());
+    });
+}
+
+void Aligned_Screen::cmd_Replot_Click() {
+    const bool ok = Trap(report_name_ + ".Select Another", [this] {
+        hide();
+        Leave_Home();
+        QDialog* selection = Plot_Selection_Link().Selection_For(Plot_Count());
+        if (!selection) return;
+        Center_Form(selection);
+        Show_Modal(selection);
+    });
+    if (!ok) hide();
+}
+
+void Aligned_Screen::cmd_Copy_Click() {
+    MsgBox(kCopyHint, vbInformation + vbOKOnly);
+}
+
+void Aligned_Screen::cmd_PlotPrint_Click() {
+    Trap(report_name_ + ".PrintForm", [this] { Print_Form(*this); });
+}
+
+void Aligned_Screen::cmd_PlotDone_Click() {
+    Return_Home();
+    hide();
+}
+
+frm_Myplot2::frm_Myplot2() : Aligned_Screen("frm_Myplot2", "frm_Myplot2", 2) {
+    Text1 = new QLineEdit(QStringLiteral("Title"), this);
+    Text1->setObjectName(QStringLiteral("Text1"));
+    Text1->setAlignment(Qt::AlignCenter);
+    Text1->setStyleSheet(QStringLiteral("background: rgb(255,255,0);"));
+    Text1->setCursor(Qt::IBeamCursor);
+    Centre()->addWidget(Text1);
+}
+
+frm_MyPlot3::frm_MyPlot3() : Aligned_Screen("frm_MyPlot3", "frm_myPlot3", 4) {}
+
+void MyPlotSetup(Aligned_Screen& screen, int plots) {
+    Trap("MyPlotSetup", [&] {
+        for (int i = 0; i < plots && i < screen.Plot_Count(); ++i) {
+            Show_Header(&screen);
+            screen.pct_Plot[static_cast<size_t>(i)]->lbl_BottomTitle->setText(
+                QStringLiteral("Crank Angle (Deg)"));
+            Show_AngleStepData(&screen);
+        }
+        for (Aligned_Picture* p : screen.pct_Plot) p->Place_Labels();
+    });
+}
+
+void MyPlot(Aligned_Screen& screen, QWidget* selectionScreen, int plots) {
+    std::vector<PictureBox*> pictures;
+    for (int i = 0; i < plots && i < screen.Plot_Count(); ++i)
+        pictures.push_back(screen.pct_Plot[static_cast<size_t>(i)]);
+    const std::vector<AlignedLabels> labels = MyPlot(pictures, Selection_Labels(selectionScreen));
+    for (size_t i = 0; i < labels.size(); ++i) screen.pct_Plot[i]->Show_Labels(labels[i]);
+}
+
+}  // namespace korvamo

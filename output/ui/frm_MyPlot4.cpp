@@ -1,0 +1,400 @@
+// The polar plot screen.
+#include "output/ui/frm_MyPlot4.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <QVBoxLayout>
+#include <algorithm>
+
+#include "engine/catalogue.h"
+#include "foundation/error_reporter.h"
+#include "foundation/records.h"
+#include "foundation/screen_utils.h"
+#include "foundation/ui_services.h"
+#include "output/core/plot_scratch.h"
+#include "output/core/polar_plot.h"
+#include "output/ui/data_panel.h"
+#include "output/ui/plot_selection_link.h"
+#include "platform/forms.h"
+#include "platform/qt_printer.h"
+#include "platform/safe_connect.h"
+
+namespace korvamo {
+
+namespace {
+
+constexpr const char* kCopyHint =
+    "Use the Alt-PrintScrn key combo to copy the screen to the clipboard";
+constexpr int kPictureSize = 440;
+
+QPushButton* Make_Button(QWidget* parent, const char* name, const char* text) {
+    auto* b = new QPushButton(QString::fromUtf8(text), parent);
+    b->setObjectName(QString::fromUtf8(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+QLabel* Make_Label(QWidget* parent, const QString& name, const char* text, const char* style) {
+    auto* l = new QLabel(QString::fromUtf8(text), parent);
+    l->setObjectName(name);
+    l->setStyleSheet(QString::fromLatin1(style));
+    return l;
+}
+
+QString Indexed(const char* name, int i) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
+}
+
+void White_Text(QWidget* w) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, Qt::white);
+    w->setPalette(p);
+}
+
+void Put(QLabel* label, const std::string& text) {
+    label->setText(QString::fromStdString(text));
+}
+
+std::string Polar_Variable() {
+    QDialog* selection = Plot_Selection_Link().Polar_Selection();
+    if (!selection) return "";
+    auto* label = selection->findChild<QLabel*>(QStringLiteral("lbl_Function(0)"));
+    return label ? label->text().toStdString() : "";
+}
+
+constexpr const char* kScaleStyle = "color: rgb(255,0,0); background: white;";
+constexpr const char* kPlainStyle = "color: black; background: white;";
+
+}  // namespace
+
+frm_MyPlot4::frm_MyPlot4() : Legacy_Form(QStringLiteral("frm_MyPlot4")) {
+    setWindowTitle(QStringLiteral("KORVAMO for Windows"));
+    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                    Qt::WindowCloseButtonHint) &
+                   ~(Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint));
+    setAutoFillBackground(true);
+    QPalette pal = palette();
+    pal.setColor(QPalette::Window, QColor(0, 0, 128));
+    setPalette(pal);
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(8.25);
+    setFont(f);
+
+    pct_Plot = new PictureBoxWidget(this);
+    pct_Plot->setObjectName(QStringLiteral("pct_Plot(0)"));
+    pct_Plot->setFixedSize(kPictureSize, kPictureSize);
+    lbl_Xmin = Make_Label(pct_Plot, Indexed("lbl_Xmin", 0), "", kScaleStyle);
+    lbl_Xmax = Make_Label(pct_Plot, Indexed("lbl_Xmax", 0), "", kScaleStyle);
+    lbl_Ymin = Make_Label(pct_Plot, Indexed("lbl_Ymin", 0), "", kScaleStyle);
+    lbl_Ymax = Make_Label(pct_Plot, Indexed("lbl_Ymax", 0), "", kScaleStyle);
+    Lbl_zero = Make_Label(pct_Plot, Indexed("Lbl_zero", 0), "0", kPlainStyle);
+    lbl_Comp[0] = Make_Label(pct_Plot, Indexed("lbl_Comp", 0), "X", kPlainStyle);
+    lbl_Comp[1] = Make_Label(pct_Plot, Indexed("lbl_Comp", 1), "Y", kPlainStyle);
+    lbl_LeftTitle = Make_Label(pct_Plot, Indexed("lbl_LeftTitle", 0), "", kPlainStyle);
+    lbl_PlotUnits = Make_Label(pct_Plot, QStringLiteral("lbl_PlotUnits"), "", kPlainStyle);
+    const char* names[] = {"Mag", "Ang"};
+    for (int i = 0; i < 2; ++i) {
+        lbl_name[i] = Make_Label(pct_Plot, Indexed("lbl_name", i), names[i], kPlainStyle);
+        lbl_vector[i] = Make_Label(pct_Plot, Indexed("lbl_vector", i), "", kPlainStyle);
+    }
+
+    SSFrame2 = new QGroupBox(this);
+    SSFrame2->setObjectName(QStringLiteral("SSFrame2"));
+    chk_Envelope = new QCheckBox(QStringLiteral("Envelope"), SSFrame2);
+    chk_Envelope->setObjectName(QStringLiteral("chk_Envelope"));
+    chk_Vectors = new QCheckBox(QStringLiteral("Vectors"), SSFrame2);
+    chk_Vectors->setObjectName(QStringLiteral("chk_Vectors"));
+    chk_Envelope->setChecked(true);
+    chk_Vectors->setChecked(true);
+    auto* styles = new QVBoxLayout(SSFrame2);
+    styles->addWidget(chk_Envelope);
+    styles->addWidget(chk_Vectors);
+
+    SSFrame1 = new QGroupBox(this);
+    SSFrame1->setObjectName(QStringLiteral("SSFrame1"));
+    chk_Pause = new QCheckBox(QStringLiteral("Pause"), SSFrame1);
+    chk_Pause->setObjectName(QStringLiteral("chk_Pause"));
+    cmd_Step = Make_Button(SSFrame1, "cmd_Step", "S&tep");
+    cmd_Step->setEnabled(false);
+    lbl_StepLabel =
+        Make_Label(SSFrame1, QStringLiteral("lbl_StepLabel"), "Theta2", "color: white;");
+    lbl_StepNumber = Make_Label(SSFrame1, QStringLiteral("lbl_StepNumber"), "",
+                                "background: rgb(0,255,255); border: 1px solid black;");
+    lbl_StepNumber->setMinimumWidth(60);
+    lbl_StepUnit = Make_Label(SSFrame1, QStringLiteral("lbl_StepUnit"), "deg", "color: white;");
+    for (QCheckBox* b : {chk_Envelope, chk_Vectors, chk_Pause}) White_Text(b);
+    auto* step = new QGridLayout(SSFrame1);
+    step->addWidget(chk_Pause, 0, 0);
+    step->addWidget(cmd_Step, 0, 1);
+    step->addWidget(lbl_StepLabel, 1, 0);
+    step->addWidget(lbl_StepNumber, 1, 1);
+    step->addWidget(lbl_StepUnit, 1, 2);
+
+    lbl_Header2 = Make_Label(this, QStringLiteral("lbl_Header2"), "",
+                             "color: rgb(255,0,0); background: rgb(192,192,192);");
+    lbl_Header3 = Make_Label(this, QStringLiteral("lbl_Header3"), "",
+                             "color: black; background: rgb(192,192,192);");
+    for (QLabel* l : {lbl_Header2, lbl_Header3}) l->setAlignment(Qt::AlignCenter);
+    lbl_Header = Make_Label(this, QStringLiteral("lbl_Header"), "",
+                            "color: black; background: rgb(192,192,192); padding: 2px;");
+    const DataPanels panels = Build_Data_Panels(this);
+    White_Text(panels.links);
+    White_Text(panels.initial);
+    cmd_Replot = Make_Button(this, "cmd_Replot", "&Select Another");
+    cmd_Copy = Make_Button(this, "cmd_Copy", "&Copy");
+    cmd_PlotPrint = Make_Button(this, "cmd_PlotPrint", "&Print Form");
+    cmd_PlotDone = Make_Button(this, "cmd_PlotDone", "&Done");
+
+    auto* left = new QVBoxLayout();
+    left->addWidget(panels.links);
+    left->addSpacing(12);
+    for (QPushButton* b : {cmd_Replot, cmd_Copy, cmd_PlotPrint, cmd_PlotDone}) left->addWidget(b);
+    left->addStretch(1);
+    auto* centre = new QVBoxLayout();
+    centre->addWidget(lbl_Header2);
+    centre->addWidget(lbl_Header3);
+    centre->addWidget(pct_Plot);
+    auto* controls = new QHBoxLayout();
+    controls->addWidget(SSFrame2);
+    controls->addWidget(SSFrame1);
+    centre->addLayout(controls);
+    auto* right = new QVBoxLayout();
+    right->addWidget(panels.initial);
+    right->addSpacing(12);
+    right->addWidget(lbl_Header);
+    right->addStretch(1);
+    auto* outer = new QHBoxLayout(this);
+    outer->addLayout(left);
+    outer->addLayout(centre);
+    outer->addLayout(right);
+    outer->setSizeConstraint(QLayout::SetFixedSize);
+    Show_Step_Labels(false);
+    Place_Labels();
+
+    play_.setInterval(15);
+    using S = frm_MyPlot4;
+    connect(&play_, &QTimer::timeout, this,
+            [this] { Run_Handler("MyPolarPlot", [this] { Play_Tick(); }); });
+    Connect_Handler(chk_Envelope, &QCheckBox::clicked, this, &S::chk_Envelope_Click,
+                    "frm_MyPlot4.chk_Envelope_Click");
+    Connect_Handler(chk_Vectors, &QCheckBox::clicked, this, &S::chk_Vectors_Click,
+                    "frm_MyPlot4.chk_Vectors_Click");
+    Connect_Handler(chk_Pause, &QCheckBox::clicked, this, &S::chk_Pause_Click,
+                    "frm_MyPlot4.chk_Pause_Click");
+    Connect_Handler(cmd_Step, &QPushButton::clicked, this, &S::cmd_Step_Click,
+                    "frm_MyPlot4.cmd_Step_Click");
+    Connect_Handler(cmd_Replot, &QPushButton::clicked, this, &S::cmd_Replot_Click,
+                    "frm_MyPlot4.Select Another");
+    Connect_Handler(cmd_Copy, &QPushButton::clicked, this, &S::cmd_Copy_Click, "frm_MyPlot4.Copy");
+    Connect_Handler(cmd_PlotPrint, &QPushButton::clicked, this, &S::cmd_PlotPrint_Click,
+                    "frm_MyPlot4.PrintForm");
+    Connect_Handler(cmd_PlotDone, &QPushButton::clicked, this, &S::cmd_PlotDone_Click,
+                    "frm_MyPlot4.Done");
+}
+
+void frm_MyPlot4::Place_Labels() {
+    // The window runs from -1.1 R to 1.1 R across and from 1.115 R down to -1.115 R.
+    const int size = kPictureSize;
+    auto px = [size](double x) { return static_cast<int>((x + 1.1) / 2.2 * size); };
+    auto py = [size](double y) { return static_cast<int>((1.115 - y) / 2.23 * size); };
+    for (QLabel* l :
+         {lbl_Xmin, lbl_Xmax, lbl_Ymin, lbl_Ymax, Lbl_zero, lbl_Comp[0], lbl_Comp[1], lbl_LeftTitle,
+          lbl_PlotUnits, lbl_name[0], lbl_name[1], lbl_vector[0], lbl_vector[1]})
+        l->adjustSize();
+    lbl_Xmin->move(px(-1), py(0) + 6);
+    lbl_Xmax->move(px(1) - lbl_Xmax->width(), py(0) + 6);
+    lbl_Ymax->move(px(0) + 6, py(1) - lbl_Ymax->height() / 2);
+    lbl_Ymin->move(px(0) + 6, py(-1) - lbl_Ymin->height() / 2);
+    Lbl_zero->move(px(0) - Lbl_zero->width() - 3, py(0) + 3);
+    lbl_Comp[0]->move(px(1) + 3, py(0) - lbl_Comp[0]->height() / 2);
+    lbl_Comp[1]->move(px(0) - lbl_Comp[1]->width() / 2, 0);
+    lbl_LeftTitle->move(4, 4);
+    lbl_PlotUnits->move(4, 4 + lbl_LeftTitle->height());
+    for (int i = 0; i < 2; ++i) {
+        const int y = size - 2 * (lbl_name[0]->height() + 2) + i * (lbl_name[0]->height() + 2);
+        lbl_name[i]->move(4, y);
+        lbl_vector[i]->move(40, y);
+    }
+}
+
+void frm_MyPlot4::Show_Step_Labels(bool on) {
+    for (QWidget* w : {static_cast<QWidget*>(lbl_StepUnit), static_cast<QWidget*>(lbl_StepLabel),
+                       static_cast<QWidget*>(lbl_StepNumber), static_cast<QWidget*>(lbl_vector[0]),
+                       static_cast<QWidget*>(lbl_vector[1]), static_cast<QWidget*>(lbl_name[0]),
+                       static_cast<QWidget*>(lbl_name[1]), static_cast<QWidget*>(lbl_LeftTitle),
+                       static_cast<QWidget*>(lbl_PlotUnits)})
+        w->setVisible(on);
+}
+
+void MyPolarPlotSetup(frm_MyPlot4& screen) {
+    Trap("MyPolarPlotSetup", [&] {
+        screen.pct_Plot->Cls();
+        Show_Header(&screen);
+        if (RunSettings.CalcMode == 2)
+            Show_TimeStepData(&screen);
+        else
+            Show_AngleStepData(&screen);
+        OutputSelection.ShowVectors = Flag(screen.chk_Vectors->isChecked());
+        OutputSelection.ShowEnvelope = Flag(screen.chk_Envelope->isChecked());
+        Set_PolarStyle();
+    });
+}
+
+void frm_MyPlot4::Redraw_Polar() {
+    Stop_Play();
+    MyPolarPlotSetup(*this);
+    PolarTexts texts;
+    const bool drawn = MyPolarPlot(*pct_Plot, Polar_Variable(), texts, false);
+    if (!IsTrue(OutputSelection.HarmonicData)) {
+        Put(lbl_Header2, texts.header2);
+        Put(lbl_Header3, texts.header3);
+        Put(lbl_LeftTitle, texts.left_title);
+        Put(lbl_PlotUnits, texts.units);
+        Put(lbl_Xmax, texts.xmax);
+        Put(lbl_Xmin, texts.xmin);
+        Put(lbl_Ymax, texts.ymax);
+        Put(lbl_Ymin, texts.ymin);
+        Place_Labels();
+    }
+    if (!drawn) return;
+    play_next_ = 0;
+    play_clock_.start();
+    play_.start();
+    Play_Tick();
+}
+
+void frm_MyPlot4::Play_Tick() {
+    const int last = CInt(RunSettings.StepCount);
+    const qint64 elapsed = play_clock_.elapsed();
+    const int due =
+        static_cast<int>(std::min<qint64>(last, (elapsed * (last + 1)) / kPlayMilliseconds));
+    if (due >= play_next_) {
+        const int16_t first = play_next_;
+        play_next_ = static_cast<int16_t>(due + 1);
+        if (!Trap("MyPolarPlot",
+                  [&] { Polar_Positions(*pct_Plot, first, static_cast<int16_t>(due)); })) {
+            Stop_Play();
+            return;
+        }
+    }
+    if (play_next_ > last) Stop_Play();
+}
+
+void frm_MyPlot4::Stop_Play() {
+    play_.stop();
+}
+
+void frm_MyPlot4::Form_Activate() {
+    Run_Handler("frm_MyPlot4.Form_Activate", [this] {
+        if (chk_Pause->isChecked()) {
+            chk_Pause->setChecked(false);
+            chk_Pause_Click();
+        }
+        Redraw_Polar();
+    });
+}
+
+void frm_MyPlot4::hideEvent(QHideEvent* event) {
+    Stop_Play();
+    Legacy_Form::hideEvent(event);
+}
+
+void frm_MyPlot4::chk_Envelope_Click() {
+    OutputSelection.ShowEnvelope = Flag(chk_Envelope->isChecked());
+    Redraw_Polar();
+}
+
+void frm_MyPlot4::chk_Vectors_Click() {
+    OutputSelection.ShowVectors = Flag(chk_Vectors->isChecked());
+    Redraw_Polar();
+}
+
+void frm_MyPlot4::chk_Pause_Click() {
+    if (chk_Pause->isChecked())
+        Enter_Step_Mode();
+    else
+        Leave_Step_Mode();
+}
+
+void frm_MyPlot4::Enter_Step_Mode() {
+    Stop_Play();
+    paused_ = true;
+    cmd_Step->setText(QStringLiteral("Step"));
+    cmd_Step->setEnabled(true);
+    Put(lbl_StepLabel, Step_Label());
+    Put(lbl_StepUnit, Step_Unit());
+    Show_Step_Labels(true);
+    // Vectors only while stepping; each box set follows with its click.
+    if (chk_Envelope->isChecked()) {
+        chk_Envelope->setChecked(false);
+        chk_Envelope_Click();
+    }
+    if (!chk_Vectors->isChecked()) {
+        chk_Vectors->setChecked(true);
+        chk_Vectors_Click();
+    }
+    OutputSelection.ShowEnvelope = kFalse;
+    OutputSelection.ShowVectors = kTrue;
+    OutputSelection.PolarStyle = 2;
+    chk_Envelope->setEnabled(false);
+    chk_Vectors->setEnabled(false);
+    Stop_Play();
+    pct_Plot->Cls();
+    next_step_ = 0;
+    cmd_Step_Click();
+}
+
+void frm_MyPlot4::Leave_Step_Mode() {
+    paused_ = false;
+    cmd_Step->setText(QStringLiteral("Plot"));
+    cmd_Step->setEnabled(true);
+    Show_Step_Labels(false);
+    chk_Envelope->setEnabled(true);
+    chk_Vectors->setEnabled(true);
+}
+
+void frm_MyPlot4::cmd_Step_Click() {
+    if (!paused_) {
+        Redraw_Polar();
+        return;
+    }
+    if (next_step_ > RunSettings.StepCount) {
+        chk_Pause->setChecked(false);
+        chk_Pause_Click();
+        return;
+    }
+    const PolarStepReadout readout = MyPolarStep(*pct_Plot, next_step_);
+    Put(lbl_StepNumber, readout.step_number);
+    Put(lbl_vector[0], readout.magnitude);
+    Put(lbl_vector[1], readout.angle);
+    Place_Labels();
+}
+
+void frm_MyPlot4::cmd_Replot_Click() {
+    Stop_Play();
+    const bool ok = Trap("frm_MyPlot4.Select Another", [this] {
+        hide();
+        QDialog* selection = Plot_Selection_Link().Polar_Selection();
+        if (!selection) return;
+        Center_Form(selection);
+        Show_Modal(selection);
+    });
+    if (!ok) hide();
+}
+
+void frm_MyPlot4::cmd_Copy_Click() {
+    MsgBox(kCopyHint, vbInformation + vbOKOnly);
+}
+
+void frm_MyPlot4::cmd_PlotPrint_Click() {
+    Trap("frm_MyPlot4.PrintForm", [this] { Print_Form(*this); });
+}
+
+void frm_MyPlot4::cmd_PlotDone_Click() {
+    Stop_Play();
+    StatusFlags.ReloadLists = kTrue;
+    hide();
+    Return_Home();
+}
+
+}  // namespace korvamo

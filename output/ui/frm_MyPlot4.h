@@ -1,0 +1,98 @@
+// The polar plot screen: the polar plot of the selected variable with the data panel
+// beside it, the Envelope and Vectors boxes, and a step mode (Pause) in which Step draws
+// one position at a time with its crank angle or time and the vector's magnitude and
+// angle. A whole plot is played on a timer of the event loop over a fixed real time, so
+// the screen repaints and answers Pause, Step and Done while it plays; leaving the screen
+// or starting anything else stops the play.
+#pragma once
+
+#include <QCheckBox>
+#include <QElapsedTimer>
+#include <QGroupBox>
+#include <QLabel>
+#include <QPushButton>
+#include <QTimer>
+#include <array>
+
+#include "platform/legacy_form.h"
+#include "platform/picture_box_widget.h"
+
+namespace korvamo {
+
+class frm_MyPlot4 : public Legacy_Form {
+    Q_OBJECT
+
+  public:
+    frm_MyPlot4();
+
+    // The real time a whole plot takes to play.
+    static constexpr int kPlayMilliseconds = 1200;
+
+    PictureBoxWidget* pct_Plot = nullptr;  // pct_Plot(0)
+    QLabel* lbl_Xmin = nullptr;
+    QLabel* lbl_Xmax = nullptr;
+    QLabel* lbl_Ymin = nullptr;
+    QLabel* lbl_Ymax = nullptr;
+    QLabel* Lbl_zero = nullptr;
+    std::array<QLabel*, 2> lbl_Comp{};  // "X", "Y"
+    QLabel* lbl_LeftTitle = nullptr;
+    QLabel* lbl_PlotUnits = nullptr;
+    std::array<QLabel*, 2> lbl_name{};
+    std::array<QLabel*, 2> lbl_vector{};
+    QGroupBox* SSFrame2 = nullptr;
+    QCheckBox* chk_Envelope = nullptr;
+    QCheckBox* chk_Vectors = nullptr;
+    QGroupBox* SSFrame1 = nullptr;
+    QCheckBox* chk_Pause = nullptr;
+    QPushButton* cmd_Step = nullptr;
+    QLabel* lbl_StepLabel = nullptr;
+    QLabel* lbl_StepNumber = nullptr;
+    QLabel* lbl_StepUnit = nullptr;
+    QLabel* lbl_Header = nullptr;
+    QLabel* lbl_Header2 = nullptr;
+    QLabel* lbl_Header3 = nullptr;
+    QPushButton* cmd_Replot = nullptr;
+    QPushButton* cmd_Copy = nullptr;
+    QPushButton* cmd_PlotPrint = nullptr;
+    QPushButton* cmd_PlotDone = nullptr;
+
+    // MyPolarPlotSetup, then MyPolarPlot, on this screen.
+    void Redraw_Polar();
+    bool Paused() const { return paused_; }
+    int16_t Next_Step() const { return next_step_; }
+    // True while a whole plot is being played.
+    bool Playing() const { return play_.isActive(); }
+
+    void chk_Envelope_Click();
+    void chk_Vectors_Click();
+    void chk_Pause_Click();
+    void cmd_Step_Click();
+    void cmd_Replot_Click();
+    void cmd_Copy_Click();
+    void cmd_PlotPrint_Click();
+    void cmd_PlotDone_Click();
+
+  protected:
+    void Form_Activate() override;
+    void hideEvent(QHideEvent* event) override;
+
+  private:
+    void Enter_Step_Mode();
+    void Leave_Step_Mode();
+    void Show_Step_Labels(bool on);
+    void Place_Labels();
+    void Play_Tick();
+    void Stop_Play();
+
+    bool paused_ = false;
+    int16_t next_step_ = 0;
+    QTimer play_;
+    QElapsedTimer play_clock_;
+    int16_t play_next_ = 0;
+};
+
+// Clears the plot, fills the identity header and the data panel, reads the style boxes
+// and sets the style. Reports its errors as "MyPolarPlotSetup".
+void MyPolarPlotSetup(frm_MyPlot4& screen);
+
+}  // namespace korvamo
