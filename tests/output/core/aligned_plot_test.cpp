@@ -49,7 +49,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(XLabelCase{"FullTurn", 0, 360, {" 0", " 90", " 180", " 270", " 360"}},
                       XLabelCase{"TenToHundred", 10, 100, {" 10", " 32.5", " 55", " 77.5", " 100"}},
                       XLabelCase{"Downwards", 90, -90, {" 90", " 45", " 0", "-45", "-90"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct YLabelCase {
     const char* name;
@@ -73,7 +73,7 @@ INSTANTIATE_TEST_SUITE_P(Magnitudes, AlignedYLabels,
                                            YLabelCase{"FortyTwo", 42, "42.0"},
                                            YLabelCase{"Thousands", 1250, "1,250."},
                                            YLabelCase{"Zero", 0.0001F, "0.000"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 class AlignedPlot : public OutputCoreTest {
   protected:

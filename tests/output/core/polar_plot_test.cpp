@@ -41,7 +41,7 @@ INSTANTIATE_TEST_SUITE_P(Radii, PolarDecimals,
                                            DecimalsCase{"BelowTen", 9.99F, "9.99"},
                                            DecimalsCase{"Ten", 10, "10.0"},
                                            DecimalsCase{"Hundred", 100, "100."}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 class PolarPlot : public OutputCoreTest {
   protected:
@@ -121,7 +121,7 @@ INSTANTIATE_TEST_SUITE_P(Styles, PolarStyles,
                          ::testing::Values(StyleCase{"Envelope", 1, 120, 0},
                                            StyleCase{"Vectors", 2, 0, 121},
                                            StyleCase{"Both", 3, 120, 121}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(PolarPlot, FullTurnClosesTheEnvelope) {
     Angle_Run(0, 360, 3);
