@@ -5,7 +5,8 @@ in Angle Steps, then Plot, Done on the plot-type screen and the first preset on 
 four-window screen in the "Aligned" style, with the Copy box over the aligned plot; then
 the polar picture of the plot-type screen, a pick, a name typed over it that is in no
 list refused with its box, "Veloc CP" typed and plotted while the plot plays, Pause and Step through
-positions, and the Copy box over the polar screen. Screenshots of each screen go into the
+positions, and the Copy box over the polar screen; the screenshots of the plots are
+checked for their blue curves and green vectors. Screenshots of each screen go into the
 folder given as the second argument.
 Usage: xvfb_aligned_polar.py <korvamo binary> <output folder>"""
 import os
@@ -16,6 +17,14 @@ import time
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
                                 "selection", "ui"))
 from xvfb_plots import Walk  # noqa: E402
+
+
+def colour_count(path, hex_colour):
+    """Pixels of one colour in a screenshot, from ImageMagick's histogram."""
+    histogram = subprocess.run(["convert", path, "-format", "%c", "histogram:info:-"],
+                               capture_output=True, text=True, check=True).stdout
+    return sum(int(line.split(":")[0]) for line in histogram.splitlines()
+               if hex_colour in line)
 
 
 def main():
@@ -85,6 +94,12 @@ def main():
                        check=True)
         time.sleep(1.5)
         w.shot("x_polar_plot.png")
+        # The whole plot: the envelope in blue, the vectors in green.
+        plotted = os.path.join(out, "x_polar_plot.png")
+        checks["polar colours"] = (colour_count(plotted, "#0000FF") > 300
+                                   and colour_count(plotted, "#00FF00") > 2000)
+        aligned_shot = os.path.join(out, "x_aligned_four.png")
+        checks["aligned colours"] = colour_count(aligned_shot, "#0000FF") > 1000
         # Pause, clicked at its place in the screen's fixed layout; the focus stays on it,
         # and Tab takes it to Step, which the space bar presses.
         w.click(px + pw * 470 // 809, py + ph - 46)
@@ -109,8 +124,8 @@ def main():
             program.terminate()
             program.wait(timeout=10)
     print("checks:", checks)
-    wanted = ["aligned plot", "aligned copy box", "polar refusal box", "polar plot",
-              "polar copy box", "home again"]
+    wanted = ["aligned plot", "aligned copy box", "polar refusal box", "polar colours",
+              "aligned colours", "polar plot", "polar copy box", "home again"]
     return 0 if all(checks.get(k) for k in wanted) else 1
 
 
