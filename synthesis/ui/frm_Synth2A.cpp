@@ -17,7 +17,7 @@
 namespace korvamo {
 
 frm_Synth2A::frm_Synth2A(QWidget* parent)
-    : Synthesis_Form(QStringLiteral("frm_Synth2A"), 2, parent) {
+    : Synthesis_Form(QStringLiteral("frm_Synth2A"), 2, "frm_Synth2a.Print", parent) {
     Set_No_Control_Box();
     auto idx = [](const char* n, int i) {
         return QStringLiteral("%1(%2)").arg(QLatin1String(n)).arg(i);

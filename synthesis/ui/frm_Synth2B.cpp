@@ -16,7 +16,7 @@
 namespace korvamo {
 
 frm_Synth2B::frm_Synth2B(QWidget* parent)
-    : Synthesis_Form(QStringLiteral("frm_Synth2B"), 2, parent) {
+    : Synthesis_Form(QStringLiteral("frm_Synth2B"), 2, "frm_Synth2b.Print", parent) {
     auto idx = [](const char* n, int i) {
         return QStringLiteral("%1(%2)").arg(QLatin1String(n)).arg(i);
     };

@@ -29,7 +29,8 @@ Single Value(const QLineEdit* box) {
 
 }  // namespace
 
-frm_Synth3::frm_Synth3(QWidget* parent) : Synthesis_Form(QStringLiteral("frm_Synth3"), 3, parent) {
+frm_Synth3::frm_Synth3(QWidget* parent)
+    : Synthesis_Form(QStringLiteral("frm_Synth3"), 3, "frm_Synth3.Print", parent) {
     QGridLayout* g = nullptr;
     auto* left_assumed = Frame("Left Dyad Assumed", g);
     txt_Beta2 = Input(g, QStringLiteral("txt_Beta2"), "Beta2", false);

@@ -4,12 +4,15 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QTimer>
+#include <utility>
 
+#include "foundation/error_reporter.h"
 #include "foundation/records.h"
 #include "foundation/rounding.h"
 #include "foundation/screen_utils.h"
 #include "foundation/ui_services.h"
 #include "platform/forms.h"
+#include "platform/qt_printer.h"
 #include "platform/safe_connect.h"
 #include "synthesis/core/synthesis.h"
 
@@ -26,8 +29,9 @@ constexpr int kFieldWidth = 76;
 
 }  // namespace
 
-Synthesis_Form::Synthesis_Form(const QString& name, int positions, QWidget* parent)
-    : Legacy_Form(name, parent), positions_(positions) {
+Synthesis_Form::Synthesis_Form(const QString& name, int positions, std::string print_name,
+                               QWidget* parent)
+    : Legacy_Form(name, parent), positions_(positions), print_name_(std::move(print_name)) {
     setStyleSheet(QStringLiteral("QDialog#%1 { %2 } QGroupBox, QLabel { %3 }")
                       .arg(name, QLatin1String(kForm), QLatin1String(kWhite)));
 
@@ -53,15 +57,14 @@ Synthesis_Form::Synthesis_Form(const QString& name, int positions, QWidget* pare
     cmd_Print = button("cmd_Print", "&Print");
     cmd_Done = button("cmd_Done", "&Done");
     cmd_Cancel = button("cmd_Cancel", "&Cancel");
-    // Printing an image of the screen waits for the printer service; until then the button
-    // stays out of sight, its enabling rules in force.
-    cmd_Print->setVisible(false);
 
     const std::string screen = name.toStdString();
     Connect_Handler(cmd_Calc, &QPushButton::clicked, this, &Synthesis_Form::cmd_Calc_Click,
                     screen + ".Calculate");
     Connect_Handler(cmd_Copy, &QPushButton::clicked, this, &Synthesis_Form::cmd_Copy_Click,
                     screen + ".Copy");
+    Connect_Handler(cmd_Print, &QPushButton::clicked, this, &Synthesis_Form::cmd_Print_Click,
+                    print_name_);
     Connect_Handler(cmd_Done, &QPushButton::clicked, this, &Synthesis_Form::cmd_Done_Click,
                     screen + ".Done");
     Connect_Handler(cmd_Cancel, &QPushButton::clicked, this, &Synthesis_Form::cmd_Cancel_Click,
@@ -194,6 +197,10 @@ void Synthesis_Form::Calculated(bool assembled) {
 void Synthesis_Form::cmd_Copy_Click() {
     MsgBox("Use the Alt-PrintScrn key combo to copy the screen to the clipboard",
            vbOKOnly + vbInformation);
+}
+
+void Synthesis_Form::cmd_Print_Click() {
+    Trap(print_name_, [this] { Print_Form(*this); });
 }
 
 void Synthesis_Form::cmd_Done_Click() {

@@ -1,7 +1,7 @@
 // What the three synthesis screens share: the dark blue form with its frames of boxes and
 // result fields (values the user gives on yellow, computed ones on cyan), the unit labels,
 // the diagram picture, the identity header, the button column and the handlers that work
-// the same on every screen (Copy, Done, Cancel and the edit rule of Inputs_Changed).
+// the same on every screen (Copy, Print, Done, Cancel and the edit rule of Inputs_Changed).
 #pragma once
 
 #include <QGridLayout>
@@ -37,6 +37,9 @@ class Synthesis_Form : public Legacy_Form {
 
     virtual void cmd_Calc_Click() = 0;
     void cmd_Copy_Click();
+    // The printer dialog, then an image of the screen as it stands. Cancel is silent; other
+    // errors are reported under the screen's print name.
+    void cmd_Print_Click();
     // Hands the synthesized linkage to the input screen: this screen hides and the input
     // screen, its picture and Grashof panel cleared, is centred and shown modeless. Only
     // while both dyads are solved for the present inputs.
@@ -44,8 +47,9 @@ class Synthesis_Form : public Legacy_Form {
     virtual void cmd_Cancel_Click();
 
   protected:
-    // positions: 2 or 3, for the diagram.
-    Synthesis_Form(const QString& name, int positions, QWidget* parent);
+    // positions: 2 or 3, for the diagram; print_name: the name errors of Print are reported
+    // under.
+    Synthesis_Form(const QString& name, int positions, std::string print_name, QWidget* parent);
 
     // A frame with a grid of caption, field and unit rows.
     QGroupBox* Frame(const char* title, QGridLayout*& grid, const QString& name = QString());
@@ -94,6 +98,7 @@ class Synthesis_Form : public Legacy_Form {
 
   private:
     int positions_;
+    std::string print_name_;
     std::vector<QLabel*> length_units_;
     std::vector<QLineEdit*> inputs_;
 };

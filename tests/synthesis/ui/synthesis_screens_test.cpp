@@ -1,8 +1,9 @@
 // The synthesis screens driven headless: activation loads the last inputs and leaves Done
 // disabled, Calculate shows the solved dyads and enables Done, any edit disables it again,
 // bad text in a box is refused (two positions) or read by its leading number (three
-// positions), a failed solve keeps Done disabled and the linkage unchanged, and the modes of
-// the three-position screen.
+// positions), a failed solve keeps Done disabled and the linkage unchanged, the modes of
+// the three-position screen, and Print: the screen's image with its results, a cancelled
+// dialog silent and harmless, other printer errors under the screen's print name.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -11,15 +12,20 @@
 
 #include "engine/examples.h"
 #include "engine/synthesis_data.h"
+#include "foundation/printer.h"
 #include "foundation/records.h"
+#include "foundation/runtime_error.h"
 #include "foundation/start_records.h"
 #include "foundation/units.h"
 #include "platform/form_registry.h"
 #include "platform/forms.h"
+#include "platform/qt_printer.h"
 #include "synthesis/core/synthesis.h"
 #include "synthesis/ui/frm_Synth2A.h"
 #include "synthesis/ui/frm_Synth2B.h"
 #include "synthesis/ui/frm_Synth3.h"
+#include "synthesis/ui/synthesis_form.h"
+#include "tests/support/scripted_printer.h"
 #include "tests/support/scripted_ui.h"
 
 namespace korvamo {
@@ -64,6 +70,7 @@ class SynthesisScreens : public ::testing::Test {
     }
 
     testing::ScriptedUi ui;
+    testing::ScriptedPrinter printer;
     ModalRunner runner;
 };
 
@@ -313,6 +320,91 @@ TEST_F(SynthesisScreens, CopyNamesTheKeys) {
               "Use the Alt-PrintScrn key combo to copy the screen to the clipboard");
     EXPECT_EQ(ui.boxes[0].style, vbOKOnly + vbInformation);
 }
+
+struct PrintCase {
+    const char* name;
+    int positions;
+    bool vectors;  // two positions: the screen that assumes a magnitude (frm_Synth2B)
+    const char* print_name;
+};
+
+class SynthesisPrint : public SynthesisScreens, public ::testing::WithParamInterface<PrintCase> {
+  protected:
+    Synthesis_Form& Open_Case() {
+        const PrintCase& c = GetParam();
+        if (c.positions == 3) {
+            SynthesisData.PivotsSpecified = kFalse;
+            return Open<frm_Synth3>();
+        }
+        if (c.vectors) return Open<frm_Synth2B>();
+        return Open<frm_Synth2A>();
+    }
+};
+
+// A printer whose dialog fails with a device error.
+class BrokenPrinter : public PrinterServices {
+  public:
+    void ShowPrinter() override { Raise(kErrDeviceIO); }
+    Seam<PrinterServices>::Scoped installed{this};
+};
+
+TEST_P(SynthesisPrint, PrintsTheScreenWithItsResultsAndCancelChangesNothing) {
+    Synthesis_Form& s = Open_Case();
+    EXPECT_TRUE(s.cmd_Print->isVisible());
+    EXPECT_FALSE(s.cmd_Print->isEnabled());  // activation loads the boxes: an edit
+    const ScreenImage before = Screen_Image(s);
+
+    s.cmd_Calc->click();
+    ASSERT_EQ(Results_Shown(), 1);
+    ASSERT_TRUE(s.cmd_Print->isEnabled());
+    ui.boxes.clear();
+    s.cmd_Print->click();
+    const std::string size = std::to_string(s.width()) + "x" + std::to_string(s.height());
+    EXPECT_EQ(printer.events, (std::vector<std::string>{"dialog", "image " + size, "end"}));
+    ASSERT_EQ(printer.images.size(), 1u);
+    // The printed image is the screen as it stands, its results shown.
+    EXPECT_EQ(printer.images[0].pixels, Screen_Image(s).pixels);
+    EXPECT_NE(printer.images[0].pixels, before.pixels);
+    EXPECT_TRUE(ui.boxes.empty());
+
+    // A cancelled dialog prints nothing, says nothing and leaves the screen as it was.
+    const TSynthesisData data = SynthesisData;
+    const Single crank = LinkageModel.Link2Length;
+    printer.events.clear();
+    printer.Cancel_Next();
+    s.cmd_Print->click();
+    EXPECT_EQ(printer.events, std::vector<std::string>{"cancelled"});
+    EXPECT_EQ(printer.images.size(), 1u);
+    EXPECT_TRUE(ui.boxes.empty());
+    EXPECT_EQ(SynthesisData.SynthWmag, data.SynthWmag);
+    EXPECT_EQ(SynthesisData.SynthTheta1, data.SynthTheta1);
+    EXPECT_EQ(LinkageModel.Link2Length, crank);
+    EXPECT_TRUE(IsTrue(StatusFlags.Synthesized));
+    for (QPushButton* b : {s.cmd_Done, s.cmd_Copy, s.cmd_Print}) EXPECT_TRUE(b->isEnabled());
+    EXPECT_TRUE(s.isVisible());
+
+    // Any other printer error is reported under the screen's print name.
+    {
+        BrokenPrinter broken;
+        s.cmd_Print->click();
+    }
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_NE(ui.boxes[0].prompt.find(std::string("has occurred in ") + GetParam().print_name),
+              std::string::npos)
+        << ui.boxes[0].prompt;
+    EXPECT_TRUE(s.cmd_Done->isEnabled());
+
+    // An edit disables Print again.
+    Box(s, "txt_P21x")->setText("0.5");
+    EXPECT_FALSE(s.cmd_Print->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, SynthesisPrint,
+    ::testing::Values(PrintCase{"AngleScreen", 2, false, "frm_Synth2a.Print"},
+                      PrintCase{"VectorScreen", 2, true, "frm_Synth2b.Print"},
+                      PrintCase{"ThreePositions", 3, false, "frm_Synth3.Print"}),
+    [](const ::testing::TestParamInfo<PrintCase>& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace korvamo

@@ -3,10 +3,12 @@
 screens as a person would with key presses, from the home screen's Synthesis and Examples
 menus, each menu item once: on each screen a box that gives an error message first, then
 Calculate on the test data with its result message, Done, and the input screen calculating
-the synthesized linkage. Screenshots of each step go into the folder given as the second argument.
+the synthesized linkage; once, Print through the real print dialog into a PDF that is read
+back. Screenshots of each step go into the folder given as the second argument.
 Usage: xvfb_synthesis.py <korvamo binary> <output folder>"""
 import ctypes
 import os
+import shutil
 import subprocess
 import sys
 import time
@@ -54,7 +56,13 @@ XTST.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_in
 def main():
     binary, out = sys.argv[1], sys.argv[2]
     os.makedirs(out, exist_ok=True)
-    program = subprocess.Popen([binary])
+    # The program's home folder, so the PDF it prints without a printer lands here.
+    home_dir = os.path.join(out, "xvfb_synthesis_home")
+    shutil.rmtree(home_dir, ignore_errors=True)
+    os.makedirs(home_dir)
+    env = dict(os.environ, HOME=home_dir)
+    env.pop("XDG_DOCUMENTS_DIR", None)
+    program = subprocess.Popen([binary], env=env)
     display = X11.XOpenDisplay(None)
     screen = X11.XDefaultScreen(display)
     # Without a window manager the keyboard follows the pointer: keep it over the middle of
@@ -204,30 +212,39 @@ def main():
             raise RuntimeError(name + " did not close")
         return box
 
-    # Calculate and Cancel share Alt+C: presses of it in a row put the focus on Calculate
-    # and Cancel in turn (starting with Calculate), and Space presses the one with the focus.
-    # Any other Alt chord starts the turn again.
-    alt_c = [0]
+    # Calculate and Cancel share Alt+C, Copy and Print Alt+P: presses of one in a row put
+    # the focus on the buttons in turn (starting with Calculate, Copy), and Space presses the
+    # one with the focus. Any other Alt chord starts the turn again.
+    turn = {"c": 0, "p": 0}
 
     def alt(letter):
-        alt_c[0] = 0
+        for shared in turn:
+            turn[shared] = 0
         chord("Alt_L", letter)
 
-    def calculate():
-        if alt_c[0] % 2 == 1:
-            chord("Alt_L", "c")
-            alt_c[0] += 1
-        chord("Alt_L", "c")
-        alt_c[0] += 1
+    def shared_button(letter, nth):
+        """Focuses the nth (0 or 1) of the two buttons that share the letter and presses it."""
+        for shared in turn:
+            if shared != letter:
+                turn[shared] = 0
+        if turn[letter] % 2 != nth:
+            chord("Alt_L", letter)
+            turn[letter] += 1
+        chord("Alt_L", letter)
+        turn[letter] += 1
         key("space")
 
+    def calculate():
+        shared_button("c", 0)
+
     def cancel():
-        if alt_c[0] % 2 == 0:
-            chord("Alt_L", "c")
-            alt_c[0] += 1
-        chord("Alt_L", "c")
-        alt_c[0] += 1
-        key("space")
+        shared_button("c", 1)
+
+    def copy():
+        shared_button("p", 0)
+
+    def print_form():
+        shared_button("p", 1)
 
     steps = []
     try:
@@ -300,7 +317,32 @@ def main():
             raise RuntimeError("Cancel did not close frm_Synth3")
         synth = open_from_menu(home, ["Alt+e", "s"], "frm_Synth3")
         box_then_back(synth, "x_synth3_pivots_result.png", calculate)
-        box_then_back(synth, "x_synth3_pivots_copy.png", lambda: alt("p"))
+        box_then_back(synth, "x_synth3_pivots_copy.png", copy)
+
+        # Print through the real print dialog: print to file, the PDF read back.
+        press_until_next_screen(synth, print_form, tries=2, what="the print dialog")
+        shot("x_synth3_print_dialog.png")
+        key("Return")
+        if not wait_for_return_to(synth, 20):
+            raise RuntimeError("the print dialog did not close")
+        pdf = None
+        for folder, _, files in os.walk(home_dir):
+            for f in files:
+                if f.endswith(".pdf"):
+                    pdf = os.path.join(folder, f)
+        if not pdf:
+            raise RuntimeError("Print wrote no PDF")
+        shutil.copy(pdf, os.path.join(out, "x_synth3_print.pdf"))
+        info = subprocess.run(["pdfinfo", pdf], capture_output=True, text=True).stdout
+        images = subprocess.run(["pdfimages", "-list", pdf], capture_output=True, text=True).stdout
+        subprocess.run(["pdftoppm", "-png", "-r", "40", "-singlefile", pdf,
+                        os.path.join(out, "x_synth3_print_pdf")], check=True)
+        # One page holding one image of the screen.
+        rows = [line.split() for line in images.splitlines()[2:]]
+        pages = [line.split()[-1] for line in info.splitlines() if line.startswith("Pages:")]
+        print("PDF pages:", pages, "image:", rows[0][3:5] if rows else None)
+        if pages != ["1"] or len(rows) < 1 or int(rows[0][3]) < 500:
+            raise RuntimeError("the PDF does not hold the screen")
         hand_over(synth, "synth3_pivots")
 
         # The menu's own item for specified pivots: the pivots of the last synthesis again.
