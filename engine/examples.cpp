@@ -66,9 +66,7 @@ void Apply(const Example& e) {
     R.RangeStartText = e.start;
     R.RangeEndText = e.end;
     R.RangeDeltaText = e.delta;
-    R.StartTheta = CSng(Val(R.RangeStartText) * kDegToRad);
-    R.EndTheta = CSng(Val(R.RangeEndText) * kDegToRad);
-    R.DeltaTheta = CSng(Val(R.RangeDeltaText) * kDegToRad);
+    Range_Radians_From_Texts(R);
     if (e.old_start) SynthesisData.OldStartAngle = *e.old_start;
     SynthesisData.OldEndAngle = e.old_end;
 

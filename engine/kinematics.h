@@ -8,11 +8,11 @@
 #include <string>
 
 #include "foundation/legacy_number.h"
+#include "foundation/run_range.h"
 
 namespace korvamo {
 
-// A run covers steps 0 to kMaxStep.
-constexpr int kMaxStep = 1024;
+// Steps 0 to kMaxStep (foundation/run_range.h).
 constexpr int kStepSlots = kMaxStep + 1;
 
 // Tables indexed [row][step] or [x/y][point][step]. Rows marked "force solution" are

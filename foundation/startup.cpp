@@ -6,6 +6,7 @@
 
 #include "foundation/error_reporter.h"
 #include "foundation/records.h"
+#include "foundation/run_range.h"
 #include "foundation/runtime_error.h"
 #include "foundation/ui_services.h"
 #include "foundation/units.h"
@@ -48,9 +49,7 @@ void InitializeSteps() {
     RunSettings.RangeEndText = "360";
     RunSettings.RangeDeltaText = "5";
 
-    RunSettings.StartTheta = CSng(Val(RunSettings.RangeStartText) * kDegToRad);
-    RunSettings.EndTheta = CSng(Val(RunSettings.RangeEndText) * kDegToRad);
-    RunSettings.DeltaTheta = CSng(Val(RunSettings.RangeDeltaText) * kDegToRad);
+    Range_Radians_From_Texts(RunSettings);
 
     RunSettings.StartTime = 0;
     RunSettings.FinishTime = 5;
@@ -69,9 +68,8 @@ void InitializeSteps() {
     steps.Init_Cognates();
 
     // The step count of the range the example left, worked in double precision.
-    const double span = static_cast<double>(RunSettings.EndTheta) - RunSettings.StartTheta;
-    if (RunSettings.DeltaTheta == 0) Raise(kErrDivisionByZero);
-    RunSettings.StepCount = CSng(Int(span / RunSettings.DeltaTheta + 0.5));
+    RunSettings.StepCount = CSng(
+        Step_Count_Double(RunSettings.StartTheta, RunSettings.EndTheta, RunSettings.DeltaTheta));
 
     RunSettings.AngleRef = "abs";
     FileInfo.LastFilePath.clear();

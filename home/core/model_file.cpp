@@ -19,6 +19,7 @@
 #include "foundation/geometry.h"
 #include "foundation/records.h"
 #include "foundation/rounding.h"
+#include "foundation/run_range.h"
 #include "foundation/ui_services.h"
 #include "foundation/units.h"
 
@@ -348,25 +349,17 @@ ReadResult Readfile(SeqFileReader& in) {
         r.StartThetaDeg = CSng(Val(r.RangeStartText));
         r.EndThetaDeg = CSng(Val(r.RangeEndText));
         r.DeltaThetaDeg = CSng(Val(r.RangeDeltaText));
-        r.StartTheta = CSng(r.StartThetaDeg * kDegToRad);
-        r.EndTheta = CSng(r.EndThetaDeg * kDegToRad);
-        r.DeltaTheta = CSng(r.DeltaThetaDeg * kDegToRad);
+        Range_Radians_From_Degrees(r);
 
         screens_filled = true;
         ui.Fill_Input_Screen();
 
         if (r.CalcMode == 2) {
             if (r.DeltaTime > 0)
-                r.StepCount = CSng(
-                    Int((static_cast<double>(r.FinishTime) - r.StartTime) / r.DeltaTime + 0.5));
+                r.StepCount = CSng(Step_Count_Double(r.StartTime, r.FinishTime, r.DeltaTime));
         } else if (r.CalcMode == 3) {
-            // The limit stays a double: rounded to a single it can swallow a range that
-            // just exceeds it.
-            if (std::fabs(r.EndTheta - r.StartTheta) > 0.98 * static_cast<double>(r.DeltaTheta)) {
-                if (r.DeltaTheta == 0) Raise(kErrDivisionByZero);
-                r.StepCount = CSng(
-                    Int((static_cast<double>(r.EndTheta) - r.StartTheta) / r.DeltaTheta + 0.5));
-            }
+            if (!Range_Too_Close(r.StartTheta, r.EndTheta, r.DeltaTheta))
+                r.StepCount = CSng(Step_Count_Double(r.StartTheta, r.EndTheta, r.DeltaTheta));
         }
 
         ui.Fill_Dynamics_Screen();

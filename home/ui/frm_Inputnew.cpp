@@ -307,7 +307,7 @@ void frm_Inputnew::TimeStepDone(int16_t& status) {
         // range that runs backwards does not matter to it.
         const bool positive = r.DeltaTime > 0;
         const double count =
-            positive ? Range_Step_Count(r.StartTime, r.FinishTime, r.DeltaTime) : 0;
+            positive ? Step_Count_Single(r.StartTime, r.FinishTime, r.DeltaTime) : 0;
         if (!positive || count > kMaxStep || (r.CalcMode == 2 && count < 0)) {
             MsgBox(kTimeStepsMessage, vbOKOnly);
             return;
@@ -331,7 +331,7 @@ void frm_Inputnew::AngleStepDone(int16_t& status) {
             MsgBox(kZeroStepMessage, vbExclamation);
             return;
         }
-        const double count = Range_Step_Count(r.StartTheta, r.EndTheta, r.DeltaTheta);
+        const double count = Step_Count_Single(r.StartTheta, r.EndTheta, r.DeltaTheta);
         r.Alpha2 = 0;
         if (count > kMaxStep) {
             MsgBox(kAngleStepsMessage, vbOKOnly);

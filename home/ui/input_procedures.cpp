@@ -12,6 +12,7 @@
 #include "foundation/geometry.h"
 #include "foundation/records.h"
 #include "foundation/rounding.h"
+#include "foundation/run_range.h"
 #include "foundation/runtime_error.h"
 #include "foundation/ui_services.h"
 #include "home/ui/frm_Inputnew.h"
@@ -95,10 +96,6 @@ void Range_Captions(QWidget* screen, const char* start, const char* end, const c
     for (int i = 0; i <= 2; ++i) Set_Label(screen, "lbl_Unit", i, unit);
 }
 
-bool Valid_Count(double count) {
-    return count >= 0 && count <= kMaxStep;
-}
-
 // Mode 3 of Update_InitialCond.
 void Read_Angle_Range(QWidget* screen) {
     RunSettings.StartThetaDeg = Box_Value(screen, "txt_Linkout2", 0);
@@ -108,24 +105,19 @@ void Read_Angle_Range(QWidget* screen) {
         MsgBox(kZeroStepMessage, vbExclamation);
         return;
     }
-    RunSettings.RangeStartText = Str(RunSettings.StartThetaDeg);
-    RunSettings.RangeEndText = Str(RunSettings.EndThetaDeg);
-    RunSettings.RangeDeltaText = Str(RunSettings.DeltaThetaDeg);
-    RunSettings.StartTheta = CSng(RunSettings.StartThetaDeg * kDegToRad);
-    RunSettings.EndTheta = CSng(RunSettings.EndThetaDeg * kDegToRad);
-    RunSettings.DeltaTheta = CSng(RunSettings.DeltaThetaDeg * kDegToRad);
+    Range_Texts_From_Degrees(RunSettings);
+    Range_Radians_From_Degrees(RunSettings);
     // A step too small to survive the conversion to radians is a zero step.
     if (RunSettings.DeltaTheta == 0) {
         MsgBox(kZeroStepMessage, vbExclamation);
         return;
     }
-    const Single span = std::fabs(RunSettings.EndTheta - RunSettings.StartTheta);
-    if (!(span > 0.98 * RunSettings.DeltaTheta)) {
+    if (Range_Too_Close(RunSettings.StartTheta, RunSettings.EndTheta, RunSettings.DeltaTheta)) {
         MsgBox(kTooCloseMessage, vbExclamation);
         return;
     }
     const double count =
-        Range_Step_Count(RunSettings.StartTheta, RunSettings.EndTheta, RunSettings.DeltaTheta);
+        Step_Count_Single(RunSettings.StartTheta, RunSettings.EndTheta, RunSettings.DeltaTheta);
     RunSettings.Alpha2 = 0;
     if (count > kMaxStep) {
         MsgBox(kAngleStepsMessage, vbOKOnly);
@@ -148,10 +140,10 @@ void Read_Angle_Range(QWidget* screen) {
 void Read_Time_Range(QWidget* screen) {
     Read_Time_Boxes(screen);
     const bool positive = RunSettings.DeltaTime > 0;
-    const double count = positive ? Range_Step_Count(RunSettings.StartTime, RunSettings.FinishTime,
-                                                     RunSettings.DeltaTime)
+    const double count = positive ? Step_Count_Single(RunSettings.StartTime, RunSettings.FinishTime,
+                                                      RunSettings.DeltaTime)
                                   : 0;
-    if (!positive || !Valid_Count(count)) {
+    if (!positive || !Step_Count_Fits(count)) {
         MsgBox(kTimeStepsMessage, vbOKOnly);
         return;
     }
@@ -190,12 +182,6 @@ std::string Box_Text(QWidget* screen, const char* array, int index) {
 
 void Set_Box_Text(QWidget* screen, const char* array, int index, const std::string& text) {
     Control<QLineEdit>(screen, array, index)->setText(QString::fromStdString(text));
-}
-
-double Range_Step_Count(Single start, Single end, Single step) {
-    const Single quotient = (end - start) / step;
-    if (!std::isfinite(quotient)) return quotient < 0 ? -HUGE_VAL : HUGE_VAL;
-    return Int(static_cast<double>(quotient) + 0.5);
 }
 
 void Check_LinkLength(Single& length) {
@@ -310,20 +296,16 @@ void Read_Angle_Boxes(QWidget* screen) {
     r.EndThetaDeg = Box_Value(screen, "txt_Linkout2", 1);
     r.DeltaThetaDeg = Box_Value(screen, "txt_Linkout2", 2);
     r.Omega2 = Box_Value(screen, "txt_Linkout2", 3);
-    r.RangeStartText = Str(r.StartThetaDeg);
-    r.RangeEndText = Str(r.EndThetaDeg);
-    r.RangeDeltaText = Str(r.DeltaThetaDeg);
-    r.StartTheta = CSng(r.StartThetaDeg * kDegToRad);
-    r.EndTheta = CSng(r.EndThetaDeg * kDegToRad);
-    r.DeltaTheta = CSng(r.DeltaThetaDeg * kDegToRad);
+    Range_Texts_From_Degrees(r);
+    Range_Radians_From_Degrees(r);
 }
 
 void Read_Angle_Steps(QWidget* screen) {
     auto& r = RunSettings;
     Read_Angle_Boxes(screen);
     if (r.DeltaTheta != 0) {
-        const double count = Range_Step_Count(r.StartTheta, r.EndTheta, r.DeltaTheta);
-        if (Valid_Count(count)) r.StepCount = static_cast<Single>(count);
+        const double count = Step_Count_Single(r.StartTheta, r.EndTheta, r.DeltaTheta);
+        if (Step_Count_Fits(count)) r.StepCount = static_cast<Single>(count);
     }
     r.Alpha2 = 0;
 }

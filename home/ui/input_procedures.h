@@ -58,8 +58,4 @@ std::string Box_Text(QWidget* screen, const char* array, int index);
 void Move_Focus(QWidget* target);
 bool Moving_Focus(const QWidget* control);
 
-// Step count Int(span / step + 0.5) of a range, formed in single precision like the stored
-// values; infinite when the quotient leaves the single range.
-double Range_Step_Count(Single start, Single end, Single step);
-
 }  // namespace korvamo
