@@ -23,6 +23,10 @@ QString Name_Of(const QWidget& screen) {
 }
 }  // namespace
 
+QString Indexed_Name(const char* array, int index) {
+    return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
+}
+
 void Center_Form(QWidget* screen) {
     if (!screen) return;
     // A top-level screen that was never shown or resized takes its layout's size when it is

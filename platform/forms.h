@@ -17,6 +17,9 @@
 
 namespace korvamo {
 
+// The objectName of control index of a control array: "txt_Linkout(0)".
+QString Indexed_Name(const char* array, int index);
+
 // Centres the screen on the display that holds it (the primary one when unsure):
 // left = (display width - screen width) / 2, top likewise. A screen never shown takes
 // its layout's size first.

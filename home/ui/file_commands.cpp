@@ -22,7 +22,6 @@
 #include "home/core/model_file.h"
 #include "home/ui/frm_HomeScreen.h"
 #include "home/ui/frm_Inputnew.h"
-#include "home/ui/input_procedures.h"
 #include "platform/form_registry.h"
 #include "platform/forms.h"
 
@@ -66,21 +65,19 @@ class ReadScreens : public ModelFileScreens {
         const auto& m = LinkageModel;
         const auto& r = RunSettings;
         Remember_Options(input);
-        for (const char* array : {"txt_Linkout", "txt_Linkout2"})
-            for (int i = 0; i <= 5; ++i)
-                Remember(input->findChild<QLineEdit*>(
-                    QString::fromStdString(std::string(array) + "(" + std::to_string(i) + ")")));
+        for (QLineEdit* box : input->txt_Linkout) Remember(box);
+        for (QLineEdit* box : input->txt_Linkout2) Remember(box);
         const Single lengths[5] = {m.Link1Length, m.Link2Length, m.Link3Length, m.Link4Length,
                                    m.CouplerDist};
-        for (int i = 0; i < 5; ++i)
-            Set_Box_Text(input, "txt_Linkout", i, FNRoundStrPlain(lengths[i], 3));
-        Set_Box_Text(input, "txt_Linkout", 5, FNRoundStrPlain(m.CouplerAngleDeg, 2));
-        Set_Box_Text(input, "txt_Linkout2", 0, r.RangeStartText);
-        Set_Box_Text(input, "txt_Linkout2", 1, r.RangeEndText);
-        Set_Box_Text(input, "txt_Linkout2", 2, r.RangeDeltaText);
-        Set_Box_Text(input, "txt_Linkout2", 3, Str(r.Omega2));
-        Set_Box_Text(input, "txt_Linkout2", 4, PlainNumber(r.Alpha2));
-        Set_Box_Text(input, "txt_Linkout2", 5, PlainNumber(r.Theta0));
+        constexpr BoxArray kLink = BoxArray::txt_Linkout, kRun = BoxArray::txt_Linkout2;
+        for (int i = 0; i < 5; ++i) input->Set_Box_Text(kLink, i, FNRoundStrPlain(lengths[i], 3));
+        input->Set_Box_Text(kLink, 5, FNRoundStrPlain(m.CouplerAngleDeg, 2));
+        input->Set_Box_Text(kRun, 0, r.RangeStartText);
+        input->Set_Box_Text(kRun, 1, r.RangeEndText);
+        input->Set_Box_Text(kRun, 2, r.RangeDeltaText);
+        input->Set_Box_Text(kRun, 3, Str(r.Omega2));
+        input->Set_Box_Text(kRun, 4, PlainNumber(r.Alpha2));
+        input->Set_Box_Text(kRun, 5, PlainNumber(r.Theta0));
         // Selecting another option runs the mode switch, as a click on it would.
         if (r.CalcMode >= 1 && r.CalcMode <= 3) input->opt_Calctype[r.CalcMode]->setChecked(true);
     }

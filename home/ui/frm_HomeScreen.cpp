@@ -15,12 +15,12 @@
 #include "foundation/screen_utils.h"
 #include "foundation/ui_services.h"
 #include "foundation/units.h"
+#include "home/core/box_procedures.h"
 #include "home/ui/file_commands.h"
 #include "home/ui/frm_About.h"
 #include "home/ui/frm_Disclaimer.h"
 #include "home/ui/frm_Inputnew.h"
 #include "home/ui/frm_Quit.h"
-#include "home/ui/input_procedures.h"
 #include "platform/form_registry.h"
 #include "platform/forms.h"
 #include "platform/safe_connect.h"
@@ -93,10 +93,10 @@ void frm_HomeScreen::Build_Menus() {
         m->menuAction()->setObjectName(QString::fromUtf8(name));
         return m;
     };
-    auto item = [](QMenu* m, const char* name, const char* caption,
+    auto item = [](QMenu* m, const QString& name, const char* caption,
                    QKeySequence keys = QKeySequence()) {
         QAction* a = m->addAction(QString::fromUtf8(caption));
-        a->setObjectName(QString::fromUtf8(name));
+        a->setObjectName(name);
         if (!keys.isEmpty()) {
             a->setShortcut(keys);
             a->setShortcutContext(Qt::WindowShortcut);
@@ -120,8 +120,7 @@ void frm_HomeScreen::Build_Menus() {
     mnu_Units = menu(this, "mnu_Units", "&Units");
     const char* units[] = {"&ips", "&fps", "&SI", "&cgs", "&kg-mm-s"};
     for (int i = 1; i <= 5; ++i) {
-        const std::string name = "mnu_pick(" + std::to_string(i) + ")";
-        mnu_pick[i] = item(mnu_Units, name.c_str(), units[i - 1]);
+        mnu_pick[i] = item(mnu_Units, Indexed_Name("mnu_pick", i), units[i - 1]);
         mnu_pick[i]->setCheckable(true);
     }
     mnu_pick[1]->setChecked(true);
@@ -136,9 +135,8 @@ void frm_HomeScreen::Build_Menus() {
 
     mnu_Cognate = menu(this, "mnu_Cognate", "&Cognates");
     for (int i = 1; i <= 3; ++i) {
-        const std::string name = "mnu_Cog(" + std::to_string(i) + ")";
         const std::string caption = "Cognate &" + std::to_string(i);
-        mnu_Cog[i] = item(mnu_Cognate, name.c_str(), caption.c_str());
+        mnu_Cog[i] = item(mnu_Cognate, Indexed_Name("mnu_Cog", i), caption.c_str());
         mnu_Cog[i]->setCheckable(true);
     }
     mnu_Cog[1]->setChecked(true);
@@ -327,7 +325,7 @@ void frm_HomeScreen::mnu_pick_Click(int index) {
 }
 
 void frm_HomeScreen::Read_Input_Range() {
-    Read_Angle_Steps(&Load_Screen<frm_Inputnew>());
+    Read_Angle_Steps(Load_Screen<frm_Inputnew>());
 }
 
 void frm_HomeScreen::Run_Example(void (*example)()) {

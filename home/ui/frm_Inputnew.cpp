@@ -18,7 +18,9 @@
 #include "engine/kinematics.h"
 #include "foundation/error_reporter.h"
 #include "foundation/records.h"
+#include "foundation/runtime_error.h"
 #include "foundation/ui_services.h"
+#include "home/core/box_procedures.h"
 #include "home/ui/frm_HomeScreen.h"
 #include "home/ui/input_procedures.h"
 #include "output/ui/data_panel.h"
@@ -28,10 +30,6 @@
 namespace korvamo {
 
 namespace {
-
-QString Indexed(const char* array, int index) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
-}
 
 QLabel* Make_Label(const QString& text, const QString& name = QString()) {
     auto* label = new QLabel(text);
@@ -72,12 +70,12 @@ void frm_Inputnew::Build() {
                                     "Angle from Link 3 to Coupler Pt"};
     for (int i = 0; i < 6; ++i) {
         txt_Linkout[i] = new QLineEdit;
-        txt_Linkout[i]->setObjectName(Indexed("txt_Linkout", i));
+        txt_Linkout[i]->setObjectName(Indexed_Name("txt_Linkout", i));
         txt_Linkout[i]->setMaximumWidth(90);
         links->addWidget(Make_Label(QString::fromUtf8(link_captions[i])), 2 * i, 0, 1, 2);
         links->addWidget(txt_Linkout[i], 2 * i + 1, 0);
         if (i < 5) {
-            lbl_Units[i] = Make_Label(QStringLiteral("len"), Indexed("lbl_Units", i));
+            lbl_Units[i] = Make_Label(QStringLiteral("len"), Indexed_Name("lbl_Units", i));
             links->addWidget(lbl_Units[i], 2 * i + 1, 1);
         } else {
             links->addWidget(Make_Label(QStringLiteral("deg")), 2 * i + 1, 1);
@@ -89,7 +87,7 @@ void frm_Inputnew::Build() {
     const char* circuits[2] = {"Open", "Crossed"};
     for (int i = 0; i < 2; ++i) {
         opt_OpenCross[i] = new QRadioButton(QLatin1String(circuits[i]));
-        opt_OpenCross[i]->setObjectName(Indexed("opt_OpenCross", i));
+        opt_OpenCross[i]->setObjectName(Indexed_Name("opt_OpenCross", i));
         circuit->addWidget(opt_OpenCross[i]);
     }
     opt_OpenCross[0]->setChecked(true);
@@ -103,11 +101,11 @@ void frm_Inputnew::Build() {
     Pnl_Grashof->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Pnl_Grashof->setAlignment(Qt::AlignCenter);
     Pnl_Grashof->setMinimumHeight(24);
-    lbl_Toggle[1] = Make_Label(QStringLiteral("Toggles @ +/-"), Indexed("lbl_Toggle", 1));
-    lbl_Toggle[0] = Make_Label(QString(), Indexed("lbl_Toggle", 0));
+    lbl_Toggle[1] = Make_Label(QStringLiteral("Toggles @ +/-"), Indexed_Name("lbl_Toggle", 1));
+    lbl_Toggle[0] = Make_Label(QString(), Indexed_Name("lbl_Toggle", 0));
     lbl_Toggle[0]->setMinimumWidth(48);
     lbl_Toggle[0]->setAlignment(Qt::AlignCenter);
-    lbl_Toggle[2] = Make_Label(QStringLiteral("deg"), Indexed("lbl_Toggle", 2));
+    lbl_Toggle[2] = Make_Label(QStringLiteral("deg"), Indexed_Name("lbl_Toggle", 2));
     auto* toggles = new QHBoxLayout;
     toggles->addStretch();
     for (int i : {1, 0, 2}) toggles->addWidget(lbl_Toggle[i]);
@@ -147,7 +145,7 @@ void frm_Inputnew::Build() {
     const char* mode_captions[4] = {"", "&One Position", "&Time Steps", "&Angle Steps"};
     for (int i = 1; i <= 3; ++i) {
         opt_Calctype[i] = new QRadioButton(QString::fromUtf8(mode_captions[i]));
-        opt_Calctype[i]->setObjectName(Indexed("opt_Calctype", i));
+        opt_Calctype[i]->setObjectName(Indexed_Name("opt_Calctype", i));
         modes->addWidget(opt_Calctype[i]);
     }
     opt_Calctype[3]->setChecked(true);
@@ -158,11 +156,11 @@ void frm_Inputnew::Build() {
                                    "Omega2",      "Alpha2",    "Theta Zero"};
     const char* row_units[6] = {"deg", "deg", "deg", "rad/s", "rad/s^2", "deg"};
     for (int i = 0; i < 6; ++i) {
-        lbl_Initial[i] = Make_Label(QLatin1String(row_captions[i]), Indexed("lbl_Initial", i));
+        lbl_Initial[i] = Make_Label(QLatin1String(row_captions[i]), Indexed_Name("lbl_Initial", i));
         txt_Linkout2[i] = new QLineEdit;
-        txt_Linkout2[i]->setObjectName(Indexed("txt_Linkout2", i));
+        txt_Linkout2[i]->setObjectName(Indexed_Name("txt_Linkout2", i));
         txt_Linkout2[i]->setMaximumWidth(90);
-        lbl_Unit[i] = Make_Label(QLatin1String(row_units[i]), Indexed("lbl_Unit", i));
+        lbl_Unit[i] = Make_Label(QLatin1String(row_units[i]), Indexed_Name("lbl_Unit", i));
         rows->addWidget(lbl_Initial[i], 2 * i, 0, 1, 2);
         rows->addWidget(txt_Linkout2[i], 2 * i + 1, 0);
         rows->addWidget(lbl_Unit[i], 2 * i + 1, 1);
@@ -299,20 +297,12 @@ void frm_Inputnew::TimeStepDone(int16_t& status) {
     // A box that cannot be read is reported here; the calculation then counts as refused.
     const bool ok = Trap("frm_Input.TimeStepDone", [&] {
         auto& r = RunSettings;
-        r.Theta0 = Box_Value(this, "txt_Linkout2", 5);
-        r.Omega2 = Box_Value(this, "txt_Linkout2", 3);
-        r.Alpha2 = Box_Value(this, "txt_Linkout2", 4);
-        if (r.CalcMode == 2) Read_Time_Boxes(this);
-        // One Position runs the same test over the stored times; it solves step 0 only, so a
-        // range that runs backwards does not matter to it.
-        const bool positive = r.DeltaTime > 0;
-        const double count =
-            positive ? Step_Count_Single(r.StartTime, r.FinishTime, r.DeltaTime) : 0;
-        if (!positive || count > kMaxStep || (r.CalcMode == 2 && count < 0)) {
-            MsgBox(kTimeStepsMessage, vbOKOnly);
-            return;
-        }
-        if (r.CalcMode == 2) r.StepCount = static_cast<Single>(count);
+        r.Theta0 = Box_Value(*this, BoxArray::txt_Linkout2, 5);
+        r.Omega2 = Box_Value(*this, BoxArray::txt_Linkout2, 3);
+        r.Alpha2 = Box_Value(*this, BoxArray::txt_Linkout2, 4);
+        if (r.CalcMode == 2) Read_Time_Boxes(*this);
+        // One Position runs the same test over the stored times.
+        if (!Time_Run_Accepted(r.CalcMode)) return;
         Ui().SetMousePointer(kPointerHourglass);
         Run_Engine(r.CalcMode, status);
         Animation_Screen().RefreshBoxes(2);
@@ -326,22 +316,8 @@ void frm_Inputnew::TimeStepDone(int16_t& status) {
 void frm_Inputnew::AngleStepDone(int16_t& status) {
     const bool ok = Trap("frm_Input.AngleStepDone", [&] {
         auto& r = RunSettings;
-        Read_Angle_Boxes(this);
-        if (r.DeltaTheta == 0) {
-            MsgBox(kZeroStepMessage, vbExclamation);
-            return;
-        }
-        const double count = Step_Count_Single(r.StartTheta, r.EndTheta, r.DeltaTheta);
-        r.Alpha2 = 0;
-        if (count > kMaxStep) {
-            MsgBox(kAngleStepsMessage, vbOKOnly);
-            return;
-        }
-        if (count < 0) {
-            MsgBox(kTooCloseMessage, vbExclamation);
-            return;
-        }
-        r.StepCount = static_cast<Single>(count);
+        Read_Angle_Boxes(*this);
+        if (!Angle_Run_Accepted()) return;
         Ui().SetMousePointer(kPointerHourglass);
         Run_Engine(3, status);
         Animation_Screen().RefreshBoxes(3);
@@ -378,12 +354,12 @@ void frm_Inputnew::Activate_Screen() {
     for (QLabel* label : lbl_Units)
         label->setText(QString::fromStdString(UnitSettings.UnitLabels[6]));
     if (RunSettings.CalcMode == 2) {
-        Update_Animate_Time(this);
+        Update_Animate_Time(*this);
         // The time range stays in rows 0 to 2; only the crank speed joins it.
-        Set_Box_Text(this, "txt_Linkout2", 3, PlainNumber(RunSettings.Omega2));
+        Set_Box_Text(BoxArray::txt_Linkout2, 3, PlainNumber(RunSettings.Omega2));
     } else {
-        Update_Animate_Angles(this);
-        Show_Angle_Steps(this);
+        Update_Animate_Angles(*this);
+        Show_Angle_Steps(*this);
     }
     // The model the engine failed on last time would only meet the same error again: the
     // screen shows it for mending, the tables stay invalid until the next Calculate.
@@ -403,8 +379,8 @@ void frm_Inputnew::Activate_Screen() {
 void frm_Inputnew::cmd_Calc_Click() {
     failed_model_.reset();
     Ui().SetMousePointer(kPointerHourglass);
-    Update_InitialCond(this);
-    Update_Geometry(this);
+    Update_InitialCond(*this);
+    Update_Geometry(*this);
     StatusFlags.DataValid = kFalse;
     int16_t status = 0;
     if (RunSettings.CalcMode == 1 || RunSettings.CalcMode == 2)
@@ -458,9 +434,9 @@ void frm_Inputnew::opt_Calctype_Click(int index) {
     if (index == 2) {
         const char* captions[4] = {"Start Time", "End Time", "Delta Time", "Omega Zero"};
         for (int i = 0; i < 4; ++i) lbl_Initial[i]->setText(QLatin1String(captions[i]));
-        Set_Box_Text(this, "txt_Linkout2", 3, PlainNumber(r.Omega2));
-        Set_Box_Text(this, "txt_Linkout2", 4, PlainNumber(r.Alpha2));
-        Set_Box_Text(this, "txt_Linkout2", 5, PlainNumber(r.Theta0));
+        Set_Box_Text(BoxArray::txt_Linkout2, 3, PlainNumber(r.Omega2));
+        Set_Box_Text(BoxArray::txt_Linkout2, 4, PlainNumber(r.Alpha2));
+        Set_Box_Text(BoxArray::txt_Linkout2, 5, PlainNumber(r.Theta0));
         for (int i = 0; i < 3; ++i) lbl_Unit[i]->setText(QStringLiteral("sec"));
     } else if (index == 3) {
         const char* captions[4] = {"Start Theta", "End Theta", "Delta Theta", "Omega2"};
@@ -475,14 +451,14 @@ void frm_Inputnew::opt_Calctype_Click(int index) {
         } else {
             Calc_Toggles();
         }
-        const Single omega = Box_Value(this, "txt_Linkout2", 3);
-        if (omega < 0) Set_Box_Text(this, "txt_Linkout2", 3, Str(std::fabs(omega)));
+        const Single omega = Box_Value(*this, BoxArray::txt_Linkout2, 3);
+        if (omega < 0) Set_Box_Text(BoxArray::txt_Linkout2, 3, Str(std::fabs(omega)));
     }
     Show_Rows_For_Mode(r.CalcMode);
     if (index == 2)
-        Update_Animate_Time(this);
+        Update_Animate_Time(*this);
     else
-        Update_Animate_Angles(this);
+        Update_Animate_Angles(*this);
     StatusFlags.DataValid = kFalse;
     cmd_Animate->setEnabled(false);
     cmd_Done->setEnabled(false);
@@ -500,7 +476,7 @@ void frm_Inputnew::Show_Rows_For_Mode(int16_t mode) {
 }
 
 void frm_Inputnew::opt_OpenCross_Click(int /*index*/) {
-    Update_Geometry(this);
+    Update_Geometry(*this);
     Mark_Read();
     cmd_Step_Click();
 }
@@ -510,20 +486,20 @@ void frm_Inputnew::txt_Linkout_Change(int /*index*/) {
 }
 
 void frm_Inputnew::txt_Linkout_LostFocus(int /*index*/) {
-    Update_Geometry(this);
+    Update_Geometry(*this);
     Mark_Read();
     FileInfo.DesignEdited = kTrue;
 }
 
 void frm_Inputnew::txt_Linkout2_LostFocus(int index) {
-    Update_InitialCond(this);
+    Update_InitialCond(*this);
     Mark_Read();
     InputChanged();
     if (RunSettings.CalcMode == 3 && index == 3) {
-        const Single omega = Box_Value(this, "txt_Linkout2", 3);
+        const Single omega = Box_Value(*this, BoxArray::txt_Linkout2, 3);
         if (omega < 0) {
             MsgBox(kNegativeOmegaMessage, vbExclamation);
-            Set_Box_Text(this, "txt_Linkout2", 3, Str(std::fabs(omega)));
+            Set_Box_Text(BoxArray::txt_Linkout2, 3, Str(std::fabs(omega)));
         }
     }
 }
@@ -561,6 +537,46 @@ void frm_Inputnew::cmd_Animate_Click() {
         Show_Modal(&animation);
     });
     if (!ok) hide();
+}
+
+// ---- the boxes as the box procedures see them ----
+
+QLineEdit* frm_Inputnew::Box(BoxArray array, int index) const {
+    if (index < 0 || index > 5) Raise(kErrSubscript);
+    const auto& boxes = array == BoxArray::txt_Linkout ? txt_Linkout : txt_Linkout2;
+    return boxes[static_cast<size_t>(index)];
+}
+
+std::string frm_Inputnew::Box_Text(BoxArray array, int index) const {
+    return Box(array, index)->text().toStdString();
+}
+
+void frm_Inputnew::Set_Box_Text(BoxArray array, int index, const std::string& text) {
+    Box(array, index)->setText(QString::fromStdString(text));
+}
+
+void frm_Inputnew::Set_Label(LabelArray array, int index, const std::string& text) {
+    const int last = array == LabelArray::lbl_Units ? 4 : 5;
+    if (index < 0 || index > last) Raise(kErrSubscript);
+    const auto at = static_cast<size_t>(index);
+    QLabel* label = array == LabelArray::lbl_Units  ? lbl_Units[at]
+                    : array == LabelArray::lbl_Unit ? lbl_Unit[at]
+                                                    : lbl_Initial[at];
+    label->setText(QString::fromStdString(text));
+}
+
+bool frm_Inputnew::Circuit_Checked(int index) const {
+    if (index < 0 || index > 1) Raise(kErrSubscript);
+    return opt_OpenCross[static_cast<size_t>(index)]->isChecked();
+}
+
+void frm_Inputnew::Check_Circuit(int index) {
+    if (index < 0 || index > 1) Raise(kErrSubscript);
+    opt_OpenCross[static_cast<size_t>(index)]->setChecked(true);
+}
+
+void frm_Inputnew::Focus_Box(BoxArray array, int index) {
+    Move_Focus(Box(array, index));
 }
 
 }  // namespace korvamo

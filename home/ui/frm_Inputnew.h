@@ -17,12 +17,13 @@
 
 #include "animation/core/linkage_drawing.h"
 #include "foundation/records.h"
+#include "home/core/box_procedures.h"
 #include "platform/legacy_form.h"
 #include "platform/picture_box_widget.h"
 
 namespace korvamo {
 
-class frm_Inputnew : public Legacy_Form, public LinkageScreen {
+class frm_Inputnew : public Legacy_Form, public LinkageScreen, public BoxScreen {
     Q_OBJECT
 
   public:
@@ -71,6 +72,14 @@ class frm_Inputnew : public Legacy_Form, public LinkageScreen {
     PictureBox& Picture() override { return *Picture1; }
     bool AutoscaleChecked() const override { return chk_autoscale->isChecked(); }
 
+    // BoxScreen: its link and run boxes, labels and circuit options.
+    std::string Box_Text(BoxArray array, int index) const override;
+    void Set_Box_Text(BoxArray array, int index, const std::string& text) override;
+    void Set_Label(LabelArray array, int index, const std::string& text) override;
+    bool Circuit_Checked(int index) const override;
+    void Check_Circuit(int index) override;
+    void Focus_Box(BoxArray array, int index) override;
+
   protected:
     void Form_Activate() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
@@ -78,6 +87,7 @@ class frm_Inputnew : public Legacy_Form, public LinkageScreen {
     void reject() override;
 
   private:
+    QLineEdit* Box(BoxArray array, int index) const;
     void Build();
     void Connect_All();
     // The steps of each activation.

@@ -7,6 +7,7 @@
 #include "animation/ui/frm_Cayley.h"
 #include "engine/display_hook.h"
 #include "foundation/seam.h"
+#include "home/core/box_procedures.h"
 #include "home/core/model_file.h"
 #include "home/core/startup_wiring.h"
 #include "home/ui/file_commands.h"
@@ -15,6 +16,7 @@
 #include "home/ui/input_procedures.h"
 #include "output/ui/plot_selection_link.h"
 #include "output/ui/print_selection_link.h"
+#include "output/ui/data_panel.h"
 #include "platform/form_registry.h"
 #include "platform/forms.h"
 #include "platform/qt_printer.h"
@@ -62,7 +64,7 @@ class Screen_Display : public EngineDisplay {
         Load_Screen<frm_Inputnew>();
         Show_Time_Steps();
     }
-    void Write_Input_Angle_Boxes() override { Show_Angle_Steps(&Load_Screen<frm_Inputnew>()); }
+    void Write_Input_Angle_Boxes() override { Show_Angle_Steps(Load_Screen<frm_Inputnew>()); }
 };
 
 // The drawing's crank angle, into the input screen's run box 5 while that screen is loaded.
@@ -148,10 +150,22 @@ class Animation_Screen_Hooks : public AnimationScreenLink {
 // input screen, its focus moves, the home screen's commands and Cognates menu.
 class Animation_Home_Hooks : public AnimationHomeLink {
   public:
-    void Update_Geometry(QWidget* screen) override { korvamo::Update_Geometry(screen); }
-    void Update_InitialCond(QWidget* screen) override { korvamo::Update_InitialCond(screen); }
-    void Update_Animate_Time(QWidget* screen) override { korvamo::Update_Animate_Time(screen); }
-    void Update_Animate_Angles(QWidget* screen) override { korvamo::Update_Animate_Angles(screen); }
+    void Update_Geometry(QWidget* screen) override {
+        Named_Boxes boxes(screen);
+        korvamo::Update_Geometry(boxes);
+    }
+    void Update_InitialCond(QWidget* screen) override {
+        Named_Boxes boxes(screen);
+        korvamo::Update_InitialCond(boxes);
+    }
+    void Update_Animate_Time(QWidget* screen) override {
+        Named_Boxes boxes(screen);
+        korvamo::Update_Animate_Time(boxes);
+    }
+    void Update_Animate_Angles(QWidget* screen) override {
+        Named_Boxes boxes(screen);
+        korvamo::Update_Animate_Angles(boxes);
+    }
     void Move_Focus(QWidget* target) override { korvamo::Move_Focus(target); }
     bool Moving_Focus(const QWidget* control) override { return korvamo::Moving_Focus(control); }
     void Enable_Commands() override { korvamo::Enable_Commands(); }
@@ -175,6 +189,19 @@ class Print_Selection_Screen : public PrintSelectionLink {
     QDialog* Print_Selection() override { return &Load_Screen<frm_PrintSelect>(); }
 };
 
+// The input screen for the box procedures, whichever screen they work on.
+class Input_Boxes : public InputScreenBoxes {
+  public:
+    BoxScreen* Input() override { return Find_Screen<frm_Inputnew>(); }
+    void Disable_Animate_Done() override {
+        if (auto* input = Find_Screen<frm_Inputnew>()) {
+            input->cmd_Animate->setEnabled(false);
+            input->cmd_Done->setEnabled(false);
+        }
+    }
+    void Show_Run_Data_Panels() override { korvamo::Show_Run_Data_Panels(); }
+};
+
 }  // namespace
 
 void Install_Program_Wiring() {
@@ -184,6 +211,7 @@ void Install_Program_Wiring() {
     static Synthesis_Handover handover;
     static Animation_Screen_Hooks animation_screen;
     static Animation_Home_Hooks animation_home;
+    static Input_Boxes input_boxes;
     Seam<UiServices>::Install(&ui);
     Install_Startup_Steps();
     Seam<EngineDisplay>::Install(&display);
@@ -199,6 +227,7 @@ void Install_Program_Wiring() {
     // Made once and kept to program end: its printer outlives the last screen.
     static QtPrinter* printer = new QtPrinter();
     Seam<PrinterServices>::Install(printer);
+    Seam<InputScreenBoxes>::Install(&input_boxes);
 }
 
 }  // namespace korvamo
