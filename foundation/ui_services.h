@@ -78,6 +78,19 @@ inline UiServices& Ui() {
     return Seam<UiServices>::Get();
 }
 
+// Sets the hourglass pointer for its lifetime and puts back the pointer it found. The one way
+// to show the wait: an error between the two cannot leave the hourglass on.
+class WaitCursor {
+  public:
+    WaitCursor() : previous_(Ui().GetMousePointer()) { Ui().SetMousePointer(kPointerHourglass); }
+    ~WaitCursor() { Ui().SetMousePointer(previous_); }
+    WaitCursor(const WaitCursor&) = delete;
+    WaitCursor& operator=(const WaitCursor&) = delete;
+
+  private:
+    int32_t previous_;
+};
+
 // Shortcut for Ui().MsgBox with the program title by default.
 int32_t MsgBox(const std::string& prompt, int32_t style = vbOKOnly, const std::string& title = "");
 

@@ -120,14 +120,6 @@ bool Program_Ended() {
     return g_program_ended;
 }
 
-WaitCursor::WaitCursor() : previous_(Ui().GetMousePointer()) {
-    Ui().SetMousePointer(kPointerHourglass);
-}
-
-WaitCursor::~WaitCursor() {
-    Ui().SetMousePointer(previous_);
-}
-
 ModalRunner::ModalRunner() : previous_(g_runner) {
     g_runner = this;
 }

@@ -13,6 +13,7 @@
 #include <string>
 #include <vector>
 
+#include "foundation/ui_services.h"
 #include "platform/form_registry.h"
 
 namespace korvamo {
@@ -58,18 +59,6 @@ void Show_Header(QWidget* screen);
 void End_Program();
 // True once End_Program has ended the program (main then enters no event loop).
 bool Program_Ended();
-
-// Sets the hourglass pointer for its lifetime and puts back the pointer it found.
-class WaitCursor {
-  public:
-    WaitCursor();
-    ~WaitCursor();
-    WaitCursor(const WaitCursor&) = delete;
-    WaitCursor& operator=(const WaitCursor&) = delete;
-
-  private:
-    int32_t previous_;
-};
 
 // Test driver for modal screens; installs itself for its lifetime (they nest, the
 // innermost wins). While installed, Show_Modal shows the screen, runs the script queued

@@ -8,6 +8,7 @@
 #include "home/core/model_file.h"
 
 #include <cmath>
+#include <optional>
 #include <string>
 #include <variant>
 #include <vector>
@@ -312,6 +313,8 @@ ReadResult Readfile(SeqFileReader& in) {
     const ModelSnapshot before;
     ReadResult result = ReadResult::kNotRead;
     bool screens_filled = false;
+    // The reading under the hourglass; the input screen it then shows waits for the user.
+    std::optional<WaitCursor> wait(std::in_place);
     bool ok = Trap("Readfile", [&] {
         // The identification lines: a file that ends before them, or whose first field is
         // too long for a text, is a run-time error of this reader.
@@ -384,9 +387,9 @@ ReadResult Readfile(SeqFileReader& in) {
         }
         StatusFlags.DataValid = kFalse;
         ui.Enable_Commands();
-        Ui().SetMousePointer(kPointerDefault);
         result = whole ? ReadResult::kRead : ReadResult::kPartlyRead;
     });
+    wait.reset();
     if (!ok || result == ReadResult::kNotRead) {
         before.Restore();
         if (screens_filled) {

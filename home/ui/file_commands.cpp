@@ -204,7 +204,6 @@ void File_Open() {
         request.file_name = "*.kvx";
         const std::string path = Ui().ShowOpen(request);
         FileInfo.LastFilePath = path;
-        Ui().SetMousePointer(kPointerHourglass);
         ReadResult result;
         {
             SeqFileReader in(path);
@@ -217,7 +216,6 @@ void File_Open() {
             // must ask for a name rather than write over it without a word.
             if (result == ReadResult::kPartlyRead) StatusFlags.FileSaved = kFalse;
         }
-        Ui().SetMousePointer(kPointerDefault);
         if (auto* home = Find_Screen<frm_HomeScreen>()) home->mnu_New->setEnabled(true);
         if (auto* input = Find_Screen<frm_Inputnew>()) input->Picture1->Cls();
     });
@@ -239,7 +237,7 @@ void File_SaveAs() {
         request.ask_before_replace = true;
         const std::string path = Ui().ShowSave(request);
         FileInfo.LastFilePath = path;
-        Ui().SetMousePointer(kPointerHourglass);
+        WaitCursor wait;
         {
             SeqFileWriter out(path);
             written = Writefile(out);
@@ -248,7 +246,6 @@ void File_SaveAs() {
             StatusFlags.FileSaved = kTrue;
             FileInfo.ModelBaseName = StripFilename(FileInfo.LastFilePath);
         }
-        Ui().SetMousePointer(kPointerDefault);
     });
     // A model that was not written has not moved: Save goes on writing where it did.
     if (!written) FileInfo.LastFilePath = old_path;
@@ -260,12 +257,9 @@ void File_Save() {
         return;
     }
     Trap("frm_Homescreen.Save", [] {
-        Ui().SetMousePointer(kPointerHourglass);
-        {
-            SeqFileWriter out(FileInfo.LastFilePath);
-            Writefile(out);
-        }
-        Ui().SetMousePointer(kPointerDefault);
+        WaitCursor wait;
+        SeqFileWriter out(FileInfo.LastFilePath);
+        Writefile(out);
     });
 }
 
@@ -277,14 +271,13 @@ void File_Export() {
         request.file_name = FileInfo.ModelBaseName + ".vdx";
         request.ask_before_replace = true;
         const std::string path = Ui().ShowSave(request);
-        Ui().SetMousePointer(kPointerHourglass);
+        WaitCursor wait;
         bool written;
         {
             SeqFileWriter out(path);
             written = Write_Five(out);
         }
         if (written) FileInfo.ModelBaseName = StripFilename(path);
-        Ui().SetMousePointer(kPointerDefault);
     });
 }
 

@@ -303,7 +303,7 @@ void frm_Inputnew::TimeStepDone(int16_t& status) {
         if (r.CalcMode == 2) Read_Time_Boxes(*this);
         // One Position runs the same test over the stored times.
         if (!Time_Run_Accepted(r.CalcMode)) return;
-        Ui().SetMousePointer(kPointerHourglass);
+        WaitCursor wait;
         Run_Engine(r.CalcMode, status);
         Animation_Screen().RefreshBoxes(2);
         Show_Run_Data_Panels();
@@ -318,7 +318,7 @@ void frm_Inputnew::AngleStepDone(int16_t& status) {
         auto& r = RunSettings;
         Read_Angle_Boxes(*this);
         if (!Angle_Run_Accepted()) return;
-        Ui().SetMousePointer(kPointerHourglass);
+        WaitCursor wait;
         Run_Engine(3, status);
         Animation_Screen().RefreshBoxes(3);
         Show_Run_Data_Panels();
@@ -378,7 +378,7 @@ void frm_Inputnew::Activate_Screen() {
 
 void frm_Inputnew::cmd_Calc_Click() {
     failed_model_.reset();
-    Ui().SetMousePointer(kPointerHourglass);
+    WaitCursor wait;
     Update_InitialCond(*this);
     Update_Geometry(*this);
     StatusFlags.DataValid = kFalse;
@@ -407,7 +407,6 @@ void frm_Inputnew::cmd_Calc_Click() {
     StatusFlags.ReloadLists = kTrue;
     read_since_calculation_ = false;
     Enable_Commands();
-    Ui().SetMousePointer(kPointerDefault);
 }
 
 void frm_Inputnew::Show_Failed_Calculation() {

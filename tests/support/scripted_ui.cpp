@@ -10,7 +10,7 @@ ScriptedUi::ScriptedUi() = default;
 ScriptedUi::~ScriptedUi() = default;
 
 int32_t ScriptedUi::MsgBox(const std::string& prompt, int32_t style, const std::string& title) {
-    boxes.push_back({prompt, style, title});
+    boxes.push_back({prompt, style, title, GetMousePointer()});
     if (answers_.empty()) return DefaultAnswer(style);
     int32_t a = answers_.front();
     answers_.pop_front();

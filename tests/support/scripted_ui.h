@@ -14,6 +14,7 @@ struct ShownBox {
     std::string prompt;
     int32_t style;
     std::string title;
+    int32_t pointer = kPointerDefault;  // the mouse pointer while it was shown
 };
 
 class ScriptedUi : public UiServices {

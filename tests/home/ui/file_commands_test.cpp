@@ -78,6 +78,34 @@ TEST_F(FileCommands, SaveBeforeAnySaveAsksForANameThenWritesThereWithoutADialog)
     EXPECT_EQ(ui.GetMousePointer(), kPointerDefault);
 }
 
+// The hourglass while a file is read or written, the normal pointer over the input screen
+// that an opened file shows and afterwards, also when a read fails.
+TEST_F(FileCommands, TheWaitLastsWhileTheFileIsWorkedOnAndNeverOutlivesIt) {
+    const std::string path = Out("waits.kvx");
+    ui.AnswerFile(path);
+    Home().mnu_Saveas->trigger();
+    ASSERT_EQ(ui.boxes.size(), 1u);  // "File was successfully written to"
+    EXPECT_EQ(ui.boxes[0].pointer, kPointerHourglass);
+    EXPECT_EQ(ui.GetMousePointer(), kPointerDefault);
+
+    ui.boxes.clear();
+    std::vector<int32_t> over_input;
+    runner.On<frm_Inputnew>([&](QDialog&) { over_input.push_back(ui.GetMousePointer()); });
+    ui.AnswerFile(path);
+    Home().mnu_Open->trigger();
+    ASSERT_FALSE(ui.boxes.empty());  // "File ... successfully read."
+    EXPECT_EQ(ui.boxes.back().pointer, kPointerHourglass);
+    EXPECT_EQ(over_input, std::vector<int32_t>{kPointerDefault});
+    EXPECT_EQ(ui.GetMousePointer(), kPointerDefault);
+
+    ui.boxes.clear();
+    const std::string broken = Out("broken.kvx");
+    std::ofstream(broken, std::ios::binary) << "KORVAMO for Windows\r\n";
+    ui.AnswerFile(broken);
+    Home().mnu_Open->trigger();
+    EXPECT_EQ(ui.GetMousePointer(), kPointerDefault);
+}
+
 TEST_F(FileCommands, NewAnsweredNoThenCancelLeavesEverythingAsItWas) {
     StatusFlags.DataValid = kTrue;
     LinkageModel.Link2Length = 2.75f;
