@@ -68,7 +68,7 @@ struct Fixed {
     std::string decimals;  // exactly the requested count
 };
 
-Fixed RoundFixed(Decimal d, int decimals) {
+Fixed RoundFixed(const Decimal& d, int decimals) {
     std::string digits = d.digits;
     int point = d.point;
     if (digits.empty()) point = 0;
@@ -76,7 +76,7 @@ Fixed RoundFixed(Decimal d, int decimals) {
         digits.insert(0, static_cast<size_t>(-point), '0');
         point = 0;
     }
-    const size_t keep = static_cast<size_t>(point + decimals);
+    const size_t keep = static_cast<size_t>(point) + static_cast<size_t>(decimals);
     if (digits.size() < keep + 1) digits.resize(keep + 1, '0');
     std::string kept = digits.substr(0, keep);
     if (digits[keep] >= '5') Increment(kept);

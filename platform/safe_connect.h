@@ -29,7 +29,7 @@ QMetaObject::Connection Connect_Handler(Sender* sender, Signal signal, Receiver*
             Run_Handler(name, [&] {
                 if constexpr (std::is_invocable_v<Handler, Receiver*, decltype(args)...>) {
                     std::invoke(handler, receiver, std::forward<decltype(args)>(args)...);
-                } else {
+                } else if constexpr (std::is_invocable_v<Handler, Receiver*>) {
                     std::invoke(handler, receiver);
                 }
             });

@@ -94,7 +94,7 @@ void frm_HomeScreen::Build_Menus() {
         return m;
     };
     auto item = [](QMenu* m, const QString& name, const char* caption,
-                   QKeySequence keys = QKeySequence()) {
+                   const QKeySequence& keys = QKeySequence()) {
         QAction* a = m->addAction(QString::fromUtf8(caption));
         a->setObjectName(name);
         if (!keys.isEmpty()) {

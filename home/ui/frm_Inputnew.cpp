@@ -315,7 +315,6 @@ void frm_Inputnew::TimeStepDone(int16_t& status) {
 
 void frm_Inputnew::AngleStepDone(int16_t& status) {
     const bool ok = Trap("frm_Input.AngleStepDone", [&] {
-        auto& r = RunSettings;
         Read_Angle_Boxes(*this);
         if (!Angle_Run_Accepted()) return;
         WaitCursor wait;

@@ -116,7 +116,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{"RoundsOnce", 9.4f, 10}, CountCase{"BeyondTheTables", 1025, 0},
                       CountCase{"Negative", -1, 0}, CountCase{"Huge", 1e9f, 0},
                       CountCase{"NotANumber", std::numeric_limits<Single>::quiet_NaN(), 0}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(CalcModesTest, UnknownModeRunsNothingButStillClassifies) {
     RunSettings.StepCount = 10;

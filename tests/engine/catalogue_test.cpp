@@ -94,7 +94,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // The last two keep the slot's row.
                       DecodeCase{"Flywheel", "Flywl Torque", 18, 6, true, false, false},
                       DecodeCase{"CurrentFFT", "Current FFT", 14, 6, false, false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(CatalogueTest, UnknownNameOnlyClearsTheFlags) {
     Decode_Variable("Accel CP", 1);

@@ -52,7 +52,7 @@ INSTANTIATE_TEST_SUITE_P(
                                     "The lines are parallel - No intersection"},
                       IntersectCase{"Parallel", 0, 0, 1, 1, 0, 1, 1, 2, 0, 0, 1,
                                     "The lines are parallel - No intersection"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 class CentrodeTest : public EngineTest {
   protected:

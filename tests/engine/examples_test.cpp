@@ -340,7 +340,7 @@ TEST_P(ExampleTest, DefaultMassPropertiesWhereTheExampleHasThem) {
 }
 
 INSTANTIATE_TEST_SUITE_P(All, ExampleTest, ::testing::ValuesIn(kExamples),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(EngineTest, HoekensUnitsStayAfterLaterExamples) {
     UnitSettings.UnitSystem = 1;

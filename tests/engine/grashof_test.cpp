@@ -35,7 +35,7 @@ INSTANTIATE_TEST_SUITE_P(Codes, SetCircuitTest,
                                            CircuitCase{"Crossed", 2, 1, "Crossed"},
                                            CircuitCase{"ZeroKeepsPrevious", 0, 9, "before"},
                                            CircuitCase{"ThreeKeepsPrevious", 3, 9, "before"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 struct GrashofCase {
     const char* name;
@@ -77,7 +77,7 @@ INSTANTIATE_TEST_SUITE_P(
         // 0.1 + 0.7 and 0.3 + 0.5 differ in double but are one single.
         GrashofCase{"SumsComparedAsSingles", 0.1f, 0.3f, 0.5f, 0.7f, "SC",
                     "Special-Case Grashof Linkage", "Special Case"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 struct ToggleCase {
     const char* name;
@@ -104,7 +104,7 @@ INSTANTIATE_TEST_SUITE_P(
         ToggleCase{"Stretched", 1, 1, 1, 2, "75.5"},
         // Coupler folded over the rocker: |O4A| = 2.5 gives cos theta2 = -0.3125.
         ToggleCase{"Folded", 1, 4, 1.5f, 2, "108.2"}, ToggleCase{"Roberts", 1, 1, 1, 2, "75.5"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // The toggle angle is where the run stops assembling: just inside it solves, just beyond
 // it does not.

@@ -122,7 +122,7 @@ INSTANTIATE_TEST_SUITE_P(
                       FoldCase{"CrankMinus30Abs", "abs", 1, -30, -30, kAny, kAny},
                       FoldCase{"CrankMinus30In360", "360", 1, -30, 330, kAny, kAny},
                       FoldCase{"CrankMinus30In180", "180", 1, -30, -30, kAny, kAny}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // The step state handed to the force solution and the centrodes: the double sines and
 // cosines belong to the stored single angles, and the joints to the stored positions.
@@ -343,7 +343,7 @@ INSTANTIATE_TEST_SUITE_P(
         ProtocolCase{"RetryThenIgnore", {vbRetry, vbRetry, vbIgnore}, 3, 18, true, kStatusIgnore},
         ProtocolCase{"AbortStopsAtTheFirstProblem", {vbAbort}, 1, 8, false, kStatusAbort},
         ProtocolCase{"AbortAfterRetries", {vbRetry, vbAbort}, 2, 9, false, kStatusAbort}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // Velocities and accelerations must be the time derivatives of the stored positions and
 // velocities: central differences over a fine run agree with the closed form.

@@ -4,7 +4,9 @@
 // full Angle Steps and Time Steps runs of the example linkages must be the same.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
+#include <cstdint>
 #include <cstring>
 #include <memory>
 #include <string>
@@ -117,10 +119,10 @@ void Plain_Step(int16_t step, int16_t& status) {
     const Single VAx = Sgl(-a * w2 * s2), VAy = Sgl(a * w2 * c2);
     T.PointVel[0][0][step] = VAx;
     T.PointVel[1][0][step] = VAy;
-    T.PointVel[0][1][step] = -c * w4 * s4;
-    T.PointVel[1][1][step] = c * w4 * c4;
-    T.PointVel[0][2][step] = VAx - p * w3 * sc;
-    T.PointVel[1][2][step] = VAy + p * w3 * cc;
+    T.PointVel[0][1][step] = Sgl(-c * w4 * s4);
+    T.PointVel[1][1][step] = Sgl(c * w4 * c4);
+    T.PointVel[0][2][step] = Sgl(VAx - p * w3 * sc);
+    T.PointVel[1][2][step] = Sgl(VAy + p * w3 * cc);
 
     Single al3 = 0, al4 = static_cast<Single>(al2);
     if (!par) {
@@ -138,24 +140,24 @@ void Plain_Step(int16_t step, int16_t& status) {
     const Single AAx = Sgl(-a * w2sq * c2 - a * al2 * s2), AAy = Sgl(-a * w2sq * s2 + a * al2 * c2);
     T.PointAcc[0][0][step] = AAx;
     T.PointAcc[1][0][step] = AAy;
-    T.PointAcc[0][1][step] = -c * w4sq * c4 - c * al4 * s4;
-    T.PointAcc[1][1][step] = -c * w4sq * s4 + c * al4 * c4;
+    T.PointAcc[0][1][step] = Sgl(-c * w4sq * c4 - c * al4 * s4);
+    T.PointAcc[1][1][step] = Sgl(-c * w4sq * s4 + c * al4 * c4);
     const Single ACx = Sgl(AAx - p * w3sq * cc - p * al3 * sc);
     const Single ACy = Sgl(AAy - p * w3sq * sc + p * al3 * cc);
     T.PointAcc[0][2][step] = ACx;
     T.PointAcc[1][2][step] = ACy;
-    T.PointAcc[0][3][step] = -c * w4sq;
-    T.PointAcc[1][3][step] = c * al4;
+    T.PointAcc[0][3][step] = Sgl(-c * w4sq);
+    T.PointAcc[1][3][step] = Sgl(c * al4);
     Single m = 0, phi = 0;
     Cart_to_Polar(ACx, ACy, m, phi);
     const Single psi = Sgl(phi - theta3 * kRadToDeg);
-    T.PointAcc[0][4][step] = m * std::cos(psi * kDegToRad);
-    T.PointAcc[1][4][step] = m * std::sin(psi * kDegToRad);
+    T.PointAcc[0][4][step] = Sgl(m * std::cos(psi * kDegToRad));
+    T.PointAcc[1][4][step] = Sgl(m * std::sin(psi * kDegToRad));
 
     const std::string& ref = RunSettings.AngleRef;
-    const Single deg2 = Fold_Plain(theta2 * kRadToDeg, ref);
-    const Single deg3 = Fold_Plain(theta3 * kRadToDeg, ref);
-    const Single deg4 = Fold_Plain(theta4 * kRadToDeg, ref);
+    const Single deg2 = Fold_Plain(Sgl(theta2 * kRadToDeg), ref);
+    const Single deg3 = Fold_Plain(Sgl(theta3 * kRadToDeg), ref);
+    const Single deg4 = Fold_Plain(Sgl(theta4 * kRadToDeg), ref);
     T.LinkAngle[0][step] = deg2;
     T.LinkAngle[1][step] = deg3;
     T.LinkAngle[2][step] = deg4;
@@ -163,8 +165,8 @@ void Plain_Step(int16_t step, int16_t& status) {
     if (mu > 180) mu = 360 - mu;
     if (mu > 90) mu = 180 - mu;
     T.LinkAngle[3][step] = mu;
-    if (w2 != 0) T.VelRatio[0][step] = w4 / w2;
-    if (w4 != 0) T.TorqueRatio[0][step] = w2 / w4;
+    if (w2 != 0) T.VelRatio[0][step] = Sgl(w4 / w2);
+    if (w4 != 0) T.TorqueRatio[0][step] = Sgl(w2 / w4);
     T.LinkOmega[0][step] = static_cast<Single>(w2);
     T.LinkOmega[1][step] = w3;
     T.LinkOmega[2][step] = w4;
@@ -255,7 +257,7 @@ TEST_P(PlainFormulasTest, EveryStoredSingleIsTheSame) {
     const auto& T = KinematicTables;
     int differences = 0;
     auto same = [&](const char* table, int row, int s, Single want, Single got) {
-        if (std::memcmp(&want, &got, sizeof want) == 0) return;
+        if (std::bit_cast<std::uint32_t>(want) == std::bit_cast<std::uint32_t>(got)) return;
         if (++differences <= 400)
             ADD_FAILURE() << table << " row " << row << " step " << s << ": plain " << want
                           << ", engine " << got;
@@ -305,7 +307,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PlainCase{"WattsAngle", Example_Watts, 0, 3, "abs"},
                       PlainCase{"GrashofTime", Example_Grashof, 0, 2, "360"},
                       PlainCase{"SyntestCrossedTime", Example_Syntest, 2, 2, "abs"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace korvamo::testing

@@ -74,7 +74,7 @@ INSTANTIATE_TEST_SUITE_P(
         AdviceCase{"NegativeNumber", -3,
                    "Error -3   (Application-defined or object-defined error)  has occurred in "
                    "Proc\r\r"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ReportError, OnlyOutOfMemoryShowsTheHomeScreenModally) {
     ScriptedUi ui;

@@ -46,7 +46,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PolarCase{"NegativeXAxis", -1, 0, 1, 180},
                       PolarCase{"PositiveXAxis", 4, 0, 4, 0}, PolarCase{"Origin", 0, 0, 0, 0},
                       PolarCase{"ThreeFourFive", -3, -4, 5, 233.1301024}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Angles, UseThePiOfTheProgram) {
     // pi is 3.141592654, not the exact value: the straight-down angle shows it.

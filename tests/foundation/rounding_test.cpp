@@ -39,7 +39,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, Rounding,
                                            RoundCase{"FiveDecimals", 1.0f / 3, 5, 0.33333},
                                            RoundCase{"SevenMeansFive", 1.0f / 3, 7, 0.33333},
                                            RoundCase{"NegativeMeansFive", 2.0f / 3, -1, 0.66667}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST(Rounding, NotAFiniteValueIsReportedAsZero) {
     ScriptedUi ui;
@@ -96,7 +96,7 @@ INSTANTIATE_TEST_SUITE_P(
                       TextCase{"ScientificCarry", 9.996, -1, "1.00E+1", "1.00E+1"},
                       TextCase{"ScientificNegative", -98765, -1, "-9.88E+4", "-9.88E+4"},
                       TextCase{"ScientificOneDigitMantissa", 5, -1, "5.00E+0", "5.00E+0"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(NumberText, SinglesShowTheirOwnDigits) {
     // Widened to double, 1234.5678f is 1234.5677490234375; a single carries 7 digits.

@@ -71,7 +71,7 @@ INSTANTIATE_TEST_SUITE_P(
                       CountCase{"HalfwayDecidedBySingle", -66.7f, 56.5f, 3.2f, 39, 38},
                       CountCase{"BackwardsHalfway", 198.8f, 0.8f, 26.4f, -7, -8},
                       CountCase{"TimeRange", 0, 5, 0.05f, 100, 100}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(RunRange, AZeroStepIsEndlessInSingleAndADivisionByZeroInDouble) {
     EXPECT_EQ(Step_Count_Single(0, 1, 0), HUGE_VAL);
@@ -109,7 +109,7 @@ INSTANTIATE_TEST_SUITE_P(
         // The single 0.98 lies just above the double limit 0.98 * 1: beyond it.
         CloseCase{"SpanJustBeyondTheDoubleLimit", 0, 0.98f, 1, false},
         CloseCase{"NotANumber", 0, std::numeric_limits<Single>::quiet_NaN(), 1, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(RunRange, StepCountsFitFromZeroTo1024) {
     for (double fits : {0.0, 1.0, 1024.0}) EXPECT_TRUE(Step_Count_Fits(fits)) << fits;

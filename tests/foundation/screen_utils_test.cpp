@@ -37,7 +37,7 @@ INSTANTIATE_TEST_SUITE_P(
                       PathCase{"PointsInTheName", "C:\\a.b\\my.model.kvx", "my.model"},
                       PathCase{"JustTheExtension", ".kvx", ""},
                       PathCase{"FolderOnly", "C:\\x\\.kvx", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(StripFilename, ShortPathIsReportedAndGivesEmpty) {
     ScriptedUi ui;

@@ -88,7 +88,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NumberCase{"Huge", 3.4e38f, "3.4E+38"}, NumberCase{"Small", 1e-5f, "1E-05"},
                       NumberCase{"TenThousandth", 1e-4f, "0.0001"},
                       NumberCase{"Subnormal", 1e-45f, "1E-45"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(SeqFile, NonFiniteNumbersAreRefusedBeforeAnythingIsWritten) {
     EXPECT_EQ(ErrorOf([] { SeqSingleText(std::numeric_limits<float>::infinity()); }), 6);
@@ -169,7 +169,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadNumber{"QuotedText", "\"Open\"", 13}, BadNumber{"BareExponent", "1E", 13},
                       BadNumber{"TwoPoints", "1.2.3", 13}, BadNumber{"Beyond16Bits", "40000", 6},
                       BadNumber{"BeyondDouble", "1E999", 6}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(SeqFile, IntegersRoundHalvesToEvenAndSinglesOverflow) {
     std::string path = OutDir() + "/int.txt";

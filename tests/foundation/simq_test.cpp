@@ -126,7 +126,7 @@ INSTANTIATE_TEST_SUITE_P(
                           "SingularInTheLastColumn", 3, {{1, 0, 0}, {0, 1, 0}, {1, 1, 0}}, 3},
                       SingularCase{"SingularInTheMiddle", 3, {{1, 2, 3}, {2, 4, 1}, {3, 6, 5}}, 2},
                       SingularCase{"OneZeroEquation", 1, {{0}}, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(SimQ, OverflowIsReportedAndLeavesStatusOne) {
     ScriptedUi ui;

@@ -70,7 +70,7 @@ INSTANTIATE_TEST_SUITE_P(
         UnitCase{"KgMmS", 5, "mm/sec", "mm", "kN-mm", "kN", "kg", "kg-mm^2", "mm/sec^3"},
         UnitCase{"UnknownZero", 0, "/sec", "", "-", "", "", "", "/sec^3"},
         UnitCase{"UnknownSix", 6, "/sec", "", "-", "", "", "", "/sec^3"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(SetUnits, SwitchingBackRelabelsEveryEntry) {
     Labels l;

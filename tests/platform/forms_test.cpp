@@ -314,8 +314,8 @@ TEST(CenterForm, PutsTheScreenInTheMiddleOfTheDisplay) {
     Center_Form(&form);
     const QRect display = QGuiApplication::primaryScreen()->geometry();
     const QRect frame = form.frameGeometry();
-    EXPECT_NEAR(frame.left() - display.left(), (display.width() - frame.width()) / 2, 1);
-    EXPECT_NEAR(frame.top() - display.top(), (display.height() - frame.height()) / 2, 1);
+    EXPECT_NEAR(frame.left() - display.left(), (display.width() - frame.width()) / 2.0, 1);
+    EXPECT_NEAR(frame.top() - display.top(), (display.height() - frame.height()) / 2.0, 1);
     Center_Form(nullptr);  // harmless
 }
 

@@ -95,7 +95,7 @@ INSTANTIATE_TEST_SUITE_P(
                               QMB::Yes,
                               QMB::NoButton,
                               QMB::NoIcon}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(MessageBoxText, ProgramTitleByDefaultAndCarriageReturnsAsLineBreaks) {
     std::unique_ptr<QMessageBox> box(Make_Message_Box("one\rtwo\r\nthree\nfour<b>", 0, ""));
@@ -139,7 +139,7 @@ INSTANTIATE_TEST_SUITE_P(
                    "Models (*.kvx *.kv);;All Files (*.*)"},
         FilterCase{"TrailingBar", "Data|*.dat|", "Data (*.dat)"},
         FilterCase{"PatternOnly", "|*.vdx", "*.vdx (*.vdx)"}, FilterCase{"Empty", "", ""}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(FileDialog, RequestFieldsReachTheDialog) {
     FileDialogRequest request;

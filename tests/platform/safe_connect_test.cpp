@@ -69,7 +69,7 @@ INSTANTIATE_TEST_SUITE_P(
                       NetCase{"OtherStdException", [] { throw std::out_of_range("index 9"); },
                               "Error  5   (index 9)"},
                       NetCase{"UnknownException", [] { throw 42; }, "Error  5   ("}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(HandlerNetArguments, HandlerReceivesTheSignalArguments) {
     QSpinBox box;

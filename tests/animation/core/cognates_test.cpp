@@ -302,7 +302,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SameCouplerCurve,
                                            CurveCase{"FarCouplerPoint", 6, 2, 3, 5.5, 4, 70},
                                            CurveCase{"LongCrank", 4, 3, 2, 3.5, 1.5, 40},
                                            CurveCase{"NonGrashof", 5, 1, 4, 3, 6, -20}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace korvamo

@@ -287,7 +287,7 @@ INSTANTIATE_TEST_SUITE_P(
                       DelayCase{"NegativeHalfRoundsToEven", "0", "-2.5", 0, 2},
                       DelayCase{"NegativeRoundingToZeroStillAdvances", "10", "-0.3", 100, 1},
                       DelayCase{"Letters", "10", "abc", 0, 1}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(LinkageDrawingTest, CheckParametersReadsTheOptionsAndStopsAtAnOverflow) {
     animation.cycles = "3";

@@ -128,7 +128,9 @@ TEST_P(AngleRangeReading, RefusesWithItsMessageOrStoresTheCount) {
     EXPECT_EQ(Prompts(), c.messages);
     EXPECT_EQ(RunSettings.StepCount, c.step_count);
     EXPECT_EQ(screen.focus.size(), c.focus_on_delta ? 1u : 0u);
-    if (c.focus_on_delta) EXPECT_EQ(screen.focus[0], std::make_pair(BoxArray::txt_Linkout2, 2));
+    if (c.focus_on_delta) {
+        EXPECT_EQ(screen.focus[0], std::make_pair(BoxArray::txt_Linkout2, 2));
+    }
 }
 
 INSTANTIATE_TEST_SUITE_P(
@@ -141,7 +143,7 @@ INSTANTIATE_TEST_SUITE_P(
         RangeCase{"StepLargerThanRange", "0", "5", "10", {kTooCloseMessage}, 36, false},
         RangeCase{"Backwards", "0", "-10", "1", {kTooCloseMessage}, 36, false},
         RangeCase{"TooManySteps", "0", "360", "0.1", {kAngleStepsMessage}, 36, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(BoxProcedures, AnAcceptedAngleRangeKeepsItsTextsAndRadians) {
     RunSettings.CalcMode = 3;

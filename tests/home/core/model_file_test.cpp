@@ -276,7 +276,7 @@ INSTANTIATE_TEST_SUITE_P(
                       BadFile{
                           "ExportFile",
                           [] { return std::string("\"VANDREL for Windows\"\r\n\"6.0\"\r\n"); }}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // Files whose two identification lines cannot be read: the error is reported under the
 // reader itself and nothing is read.
@@ -419,7 +419,7 @@ INSTANTIATE_TEST_SUITE_P(
                       StepCase{"TimeSteps", 2, "0", "360", "5", {0, 5, 0.05f}, 100},
                       StepCase{"ZeroTimeStepKeeps", 2, "0", "360", "5", {0, 5, 0}, 36},
                       StepCase{"OnePositionKeeps", 1, "0", "360", "0", {0, 5, 0}, 36}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // ---- the older layouts ----
 

@@ -455,7 +455,7 @@ INSTANTIATE_TEST_SUITE_P(Cases, SaveAsThatFails,
                                                       "has occurred in frm_Homescreen.SaveAs.kvx"},
                                            FailedSave{"QuoteInAText", false,
                                                       "user name holds a double quote"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace korvamo

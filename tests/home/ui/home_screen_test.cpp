@@ -76,7 +76,7 @@ INSTANTIATE_TEST_SUITE_P(Flags, EnableCommands,
                                            EnableCase{"NotValidAngleSteps", false, 3, false, false},
                                            EnableCase{"NotValidOnePosition", false, 1, false,
                                                       false}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 struct ActivationCase {
     const char* name;
@@ -119,7 +119,7 @@ INSTANTIATE_TEST_SUITE_P(
                       // Stale dynamics of an invalidated run still light Balance, as the
                       // enabling rule reads only the mode and the dynamics flag.
                       ActivationCase{"InvalidButDynamics", false, 3, true, false, false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(HomeScreen, UnitsMoveTheCheckMarkAndRelabelWithoutConverting) {
     frm_HomeScreen& h = Home();

@@ -226,7 +226,7 @@ INSTANTIATE_TEST_SUITE_P(
                  {kNegativeLengthMessage, kNegativeLengthMessage},
                  36,
                  true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(InputScreenTest, OnePositionShowsTheRoundedCrankAngleAsItsRange) {
     Open();
@@ -346,7 +346,7 @@ INSTANTIATE_TEST_SUITE_P(
                    {true, true, true, true, false, true},
                    {"Start Theta", "End Theta", "Delta Theta", "Omega2", "Alpha2", "Theta2"},
                    {"deg", "deg", "deg", "rad/s", "rad/s^2", "deg"}}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(InputScreenTest, TimeStepsFillsItsRowsFromTheStoredRun) {
     Open();
@@ -393,7 +393,7 @@ INSTANTIATE_TEST_SUITE_P(
     ::testing::Values(ParallelogramCase{"Equal", "6", "2", "6", "2", true},
                       ParallelogramCase{"CouplerLonger", "6", "2", "6.0001", "2", false},
                       ParallelogramCase{"CrankShorter", "6", "1.9", "6", "2", false}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // ---- Step ----
 
@@ -670,7 +670,7 @@ INSTANTIATE_TEST_SUITE_P(
                                   "Linkage is Non-Grashof", 30, 1, "in"},
                       ExampleCase{"Chebychev", &frm_HomeScreen::mnu_Cheby_Click, "2.000",
                                   "Grashof Double-Rocker", 53, 2, "in"}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 // ---- any text in any box ----
 
@@ -712,7 +712,7 @@ INSTANTIATE_TEST_SUITE_P(Texts, InputAnyText,
                                            TextCase{"LongDigits", std::string(10000, '9')},
                                            TextCase{"LongLetters", std::string(10000, 'x')},
                                            TextCase{"LeadingBlanks", "   12abc"}),
-                         [](const auto& info) { return std::string(info.param.name); });
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(InputScreenTest, TextsAreReadAsTheirLeadingNumber) {
     Open();

@@ -182,7 +182,7 @@ INSTANTIATE_TEST_SUITE_P(
                       LookCase{"frm_Synth2A", Load<frm_Synth2A>, false, false},
                       LookCase{"frm_Synth2B", Load<frm_Synth2B>, false, false, true},
                       LookCase{"frm_Synth3", Load<frm_Synth3>, false, false, true}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(StartupChain, ScreenshotsOfTitleAndHomeScreens) {
     const QString dir = QStringLiteral(KORVAMO_TEST_OUTPUT);

@@ -108,7 +108,7 @@ INSTANTIATE_TEST_SUITE_P(
         DesignCase{"BottomHalfToEven", "-32768.5", -32768},
         DesignCase{"JustAbove", "32767.5", kRefused}, DesignCase{"JustBelow", "-32769", kRefused},
         DesignCase{"Huge", "1e39", kRefused}, DesignCase{"BeyondDouble", "1e400", kRefused}),
-    [](const auto& info) { return std::string(info.param.name); });
+    [](const auto& row) { return std::string(row.param.name); });
 
 TEST(ReadDesignNumber, LongTextStillReadsItsLeadingNumber) {
     EXPECT_EQ(Read_Design_Number("12" + std::string(10000, 'x')), 12);
