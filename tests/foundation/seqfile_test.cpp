@@ -223,7 +223,7 @@ TEST_P(EndOfData, TakesNothingFromTheFile) {
 INSTANTIATE_TEST_SUITE_P(Filler, EndOfData,
                          ::testing::Values(EndCase{"OneEmptyLine", "\r\n", "data\r\n"},
                                            EndCase{"BlanksPastTheBuffer",
-                                                   std::string(2 * 9000, ' '), ""},
+                                                   std::string(size_t{2} * 9000, ' '), ""},
                                            EndCase{"ManyEmptyLinesThenData",
                                                    [] {
                                                        std::string lines;
