@@ -45,7 +45,7 @@ Synthesis_Form::Synthesis_Form(const QString& name, int positions, std::string p
     lbl_Header->setMinimumHeight(64);
     lbl_Header->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
-    auto button = [this](const char* object, const char* caption) {
+    auto button = [](const char* object, const char* caption) {
         auto* b = new QPushButton(QString::fromUtf8(caption));
         b->setObjectName(QLatin1String(object));
         b->setAutoDefault(false);
