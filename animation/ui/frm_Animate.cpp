@@ -39,10 +39,6 @@ const char* const kCopyNotice =
 
 namespace {
 
-QString Indexed(const char* array, int index) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
-}
-
 QLabel* Make_Label(const QString& text, const QString& name = QString()) {
     auto* label = new QLabel(text);
     if (!name.isEmpty()) label->setObjectName(name);
@@ -102,12 +98,12 @@ void frm_Animate::Build() {
                                     "Angle from Link 3 to Coupler Pt"};
     for (int i = 0; i < 6; ++i) {
         txt_Linkout[i] = new QLineEdit;
-        txt_Linkout[i]->setObjectName(Indexed("txt_Linkout", i));
+        txt_Linkout[i]->setObjectName(Indexed_Name("txt_Linkout", i));
         txt_Linkout[i]->setMaximumWidth(90);
         links->addWidget(Make_Label(QString::fromUtf8(link_captions[i])), 2 * i, 0, 1, 2);
         links->addWidget(txt_Linkout[i], 2 * i + 1, 0);
         if (i < 5) {
-            lbl_Units[i] = Make_Label(QStringLiteral("len"), Indexed("lbl_Units", i));
+            lbl_Units[i] = Make_Label(QStringLiteral("len"), Indexed_Name("lbl_Units", i));
             links->addWidget(lbl_Units[i], 2 * i + 1, 1);
         } else {
             links->addWidget(Make_Label(QStringLiteral("deg")), 2 * i + 1, 1);
@@ -127,18 +123,18 @@ void frm_Animate::Build() {
     auto* circuit = new QHBoxLayout;
     for (int i = 0; i < 2; ++i) {
         opt_OpenCross[i] = new QRadioButton(QLatin1String(circuits[i]));
-        opt_OpenCross[i]->setObjectName(Indexed("opt_OpenCross", i));
+        opt_OpenCross[i]->setObjectName(Indexed_Name("opt_OpenCross", i));
         circuit->addWidget(opt_OpenCross[i]);
     }
     opt_OpenCross[0]->setChecked(true);
     initial->addLayout(circuit, 1, 0, 1, 2);
     const char* row_captions[3] = {"Start Theta", "End Theta", "Delta Theta"};
     for (int i = 0; i < 3; ++i) {
-        lbl_Initial[i] = Make_Label(QLatin1String(row_captions[i]), Indexed("lbl_Initial", i));
+        lbl_Initial[i] = Make_Label(QLatin1String(row_captions[i]), Indexed_Name("lbl_Initial", i));
         txt_Linkout2[i] = new QLineEdit;
-        txt_Linkout2[i]->setObjectName(Indexed("txt_Linkout2", i));
+        txt_Linkout2[i]->setObjectName(Indexed_Name("txt_Linkout2", i));
         txt_Linkout2[i]->setMaximumWidth(90);
-        lbl_Unit[i] = Make_Label(QStringLiteral("deg"), Indexed("lbl_Unit", i));
+        lbl_Unit[i] = Make_Label(QStringLiteral("deg"), Indexed_Name("lbl_Unit", i));
         initial->addWidget(lbl_Initial[i], 2 + 2 * i, 0, 1, 2);
         initial->addWidget(txt_Linkout2[i], 3 + 2 * i, 0);
         initial->addWidget(lbl_Unit[i], 3 + 2 * i, 1);

@@ -13,15 +13,12 @@
 #include "foundation/records.h"
 #include "foundation/rounding.h"
 #include "foundation/screen_utils.h"
+#include "platform/forms.h"
 #include "platform/safe_connect.h"
 
 namespace korvamo {
 
 namespace {
-
-QString Indexed(const char* array, int index) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(array)).arg(index);
-}
 
 QLabel* Make_Label(const QString& text, const QString& name = QString()) {
     auto* label = new QLabel(text);
@@ -62,13 +59,13 @@ void frm_Cayley::Build() {
                                "Angle from Link 3 to Coupler Pt"};
     for (int i = 0; i < 6; ++i) {
         txt_Linkout[i] = new QLineEdit;
-        txt_Linkout[i]->setObjectName(Indexed("txt_Linkout", i));
+        txt_Linkout[i]->setObjectName(Indexed_Name("txt_Linkout", i));
         txt_Linkout[i]->setReadOnly(true);
         txt_Linkout[i]->setMaximumWidth(90);
         links->addWidget(Make_Label(QString::fromUtf8(captions[i])), 2 * i, 0, 1, 2);
         links->addWidget(txt_Linkout[i], 2 * i + 1, 0);
         if (i < 5) {
-            lbl_Units[i] = Make_Label(QStringLiteral("len"), Indexed("lbl_Units", i));
+            lbl_Units[i] = Make_Label(QStringLiteral("len"), Indexed_Name("lbl_Units", i));
             links->addWidget(lbl_Units[i], 2 * i + 1, 1);
         } else {
             links->addWidget(Make_Label(QStringLiteral("deg")), 2 * i + 1, 1);
@@ -80,7 +77,7 @@ void frm_Cayley::Build() {
     auto* options = new QHBoxLayout(SSFrame2);
     for (int i = 0; i < 3; ++i) {
         opt_Cognate[i] = new QRadioButton(QString::number(i + 1));
-        opt_Cognate[i]->setObjectName(Indexed("opt_Cognate", i));
+        opt_Cognate[i]->setObjectName(Indexed_Name("opt_Cognate", i));
         options->addWidget(opt_Cognate[i]);
     }
     opt_Cognate[0]->setChecked(true);

@@ -19,20 +19,16 @@ namespace korvamo {
 frm_Synth2A::frm_Synth2A(QWidget* parent)
     : Synthesis_Form(QStringLiteral("frm_Synth2A"), 2, "frm_Synth2a.Print", parent) {
     Set_No_Control_Box();
-    auto idx = [](const char* n, int i) {
-        return QStringLiteral("%1(%2)").arg(QLatin1String(n)).arg(i);
-    };
-
     QGridLayout* g = nullptr;
     auto* left_assumed = Frame("Left Dyad Assumed", g);
     txt_Beta2 = Input(g, QStringLiteral("txt_Beta2"), "Beta2", false);
     txt_Theta = Input(g, QStringLiteral("txt_Theta"), "Theta", false);
     txt_Phi = Input(g, QStringLiteral("txt_Phi"), "Phi", false);
     auto* left_calc = Frame("Calc for Left Dyad", g);
-    lbl_Wmag[1] = Result(g, idx("lbl_Wmag", 1), "Wmag", true);
-    lbl_Zmag[1] = Result(g, idx("lbl_Zmag", 1), "Zmag", true);
+    lbl_Wmag[1] = Result(g, Indexed_Name("lbl_Wmag", 1), "Wmag", true);
+    lbl_Zmag[1] = Result(g, Indexed_Name("lbl_Zmag", 1), "Zmag", true);
     auto* ground = Frame("Angle of Ground Link", g);
-    lbl_Theta1[1] = Result(g, idx("lbl_Theta1", 1), "", false);
+    lbl_Theta1[1] = Result(g, Indexed_Name("lbl_Theta1", 1), "", false);
 
     auto* common = Frame("Given Data Common to both Dyads", g);
     txt_P21x = Input(g, QStringLiteral("txt_P21x"), "P21x", true);
@@ -44,8 +40,8 @@ frm_Synth2A::frm_Synth2A(QWidget* parent)
     txt_Sigma = Input(g, QStringLiteral("txt_Sigma"), "Sigma", false);
     txt_Xi = Input(g, QStringLiteral("txt_Xi"), "Xi", false);
     auto* right_calc = Frame("Calc for Right Dyad", g);
-    lbl_Umag[1] = Result(g, idx("lbl_Umag", 1), "U mag", true);
-    lbl_Smag[1] = Result(g, idx("lbl_Smag", 1), "S mag", true);
+    lbl_Umag[1] = Result(g, Indexed_Name("lbl_Umag", 1), "U mag", true);
+    lbl_Smag[1] = Result(g, Indexed_Name("lbl_Smag", 1), "S mag", true);
 
     QGridLayout* d = nullptr;
     QWidget* diagram = Diagram(d);
@@ -59,14 +55,14 @@ frm_Synth2A::frm_Synth2A(QWidget* parent)
     lbl_Gamma2 = Diagram_Label(d, 2, 0, QStringLiteral("lbl_Gamma2"), QStringLiteral("γ2"), true);
     lbl_Sigma = Diagram_Label(d, 2, 1, QStringLiteral("lbl_Sigma"), QStringLiteral("σ"), true);
     lbl_Xi = Diagram_Label(d, 2, 2, QStringLiteral("lbl_Xi"), QStringLiteral("ξ"), true);
-    lbl_Wmag[0] = Diagram_Label(d, 3, 0, idx("lbl_Wmag", 0), QStringLiteral("|W|"), false);
-    lbl_Zmag[0] = Diagram_Label(d, 3, 1, idx("lbl_Zmag", 0), QStringLiteral("|Z|"), false);
-    lbl_Umag[0] = Diagram_Label(d, 4, 0, idx("lbl_Umag", 0), QStringLiteral("|U|"), false);
-    lbl_Smag[0] = Diagram_Label(d, 4, 1, idx("lbl_Smag", 0), QStringLiteral("|S|"), false);
+    lbl_Wmag[0] = Diagram_Label(d, 3, 0, Indexed_Name("lbl_Wmag", 0), QStringLiteral("|W|"), false);
+    lbl_Zmag[0] = Diagram_Label(d, 3, 1, Indexed_Name("lbl_Zmag", 0), QStringLiteral("|Z|"), false);
+    lbl_Umag[0] = Diagram_Label(d, 4, 0, Indexed_Name("lbl_Umag", 0), QStringLiteral("|U|"), false);
+    lbl_Smag[0] = Diagram_Label(d, 4, 1, Indexed_Name("lbl_Smag", 0), QStringLiteral("|S|"), false);
     auto* ground_row = new QHBoxLayout;
     ground_row->addWidget(new QLabel(QStringLiteral("Angle of ground link")));
     lbl_Theta1[0] = new QLabel;
-    lbl_Theta1[0]->setObjectName(idx("lbl_Theta1", 0));
+    lbl_Theta1[0]->setObjectName(Indexed_Name("lbl_Theta1", 0));
     lbl_Theta1[0]->setMinimumWidth(60);
     Style_Computed(lbl_Theta1[0]);
     ground_row->addWidget(lbl_Theta1[0]);

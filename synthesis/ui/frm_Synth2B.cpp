@@ -17,9 +17,6 @@ namespace korvamo {
 
 frm_Synth2B::frm_Synth2B(QWidget* parent)
     : Synthesis_Form(QStringLiteral("frm_Synth2B"), 2, "frm_Synth2b.Print", parent) {
-    auto idx = [](const char* n, int i) {
-        return QStringLiteral("%1(%2)").arg(QLatin1String(n)).arg(i);
-    };
     QGridLayout* g = nullptr;
     auto* left_assumed = Frame("Left Dyad Assumed", g);
     txt_Beta2 = Input(g, QStringLiteral("txt_Beta2"), "Beta2", false);
@@ -29,7 +26,7 @@ frm_Synth2B::frm_Synth2B(QWidget* parent)
     txt_Wmag = Result_Box(g, QStringLiteral("txt_Wmag"), "Wmag", true);
     txt_Theta = Result_Box(g, QStringLiteral("txt_Theta"), "Theta", false);
     auto* ground = Frame("Angle of Ground Link", g);
-    lbl_Theta1[1] = Result(g, idx("lbl_Theta1", 1), "", false);
+    lbl_Theta1[1] = Result(g, Indexed_Name("lbl_Theta1", 1), "", false);
 
     auto* common = Frame("Given Data Common to both Dyads", g);
     txt_P21x = Input(g, QStringLiteral("txt_P21x"), "P21x", true);
@@ -68,7 +65,7 @@ frm_Synth2B::frm_Synth2B(QWidget* parent)
     auto* ground_row = new QHBoxLayout;
     ground_row->addWidget(new QLabel(QStringLiteral("Angle of ground link")));
     lbl_Theta1[0] = new QLabel;
-    lbl_Theta1[0]->setObjectName(idx("lbl_Theta1", 0));
+    lbl_Theta1[0]->setObjectName(Indexed_Name("lbl_Theta1", 0));
     lbl_Theta1[0]->setMinimumWidth(60);
     Style_Computed(lbl_Theta1[0]);
     ground_row->addWidget(lbl_Theta1[0]);

@@ -18,10 +18,6 @@ namespace korvamo {
 
 namespace {
 
-QString Idx(const char* name, int i) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
-}
-
 // The value of a box: the number its text begins with, 0 when it begins with none.
 Single Value(const QLineEdit* box) {
     return CSng(Val(box->text().toStdString()));
@@ -36,16 +32,16 @@ frm_Synth3::frm_Synth3(QWidget* parent)
     txt_Beta2 = Input(g, QStringLiteral("txt_Beta2"), "Beta2", false);
     txt_Beta3 = Input(g, QStringLiteral("txt_Beta3"), "Beta3", false);
     auto* left_calc = Frame("Calc for Left Dyad", g);
-    lbl_Wmag[1] = Result(g, Idx("lbl_Wmag", 1), "Wmag", true);
-    lbl_Theta[1] = Result(g, Idx("lbl_Theta", 1), "Theta", false);
-    lbl_Zmag[1] = Result(g, Idx("lbl_Zmag", 1), "Zmag", true);
-    lbl_Phi[1] = Result(g, Idx("lbl_Phi", 1), "Phi", false);
-    fra_Pivot[0] = Frame("Coords of Pivot O2", g, Idx("fra_Pivot", 0));
-    txt_O2[0] = Input(g, Idx("txt_O2", 0), "O2x", true);
-    txt_O2[1] = Input(g, Idx("txt_O2", 1), "O2y", true);
-    fra_Pivot[2] = Frame("Coords of Prec. Pt. 1", g, Idx("fra_Pivot", 2));
-    txt_P1[0] = Input(g, Idx("txt_P1", 0), "P1x", true, false);
-    txt_P1[1] = Input(g, Idx("txt_P1", 1), "P1y", true, false);
+    lbl_Wmag[1] = Result(g, Indexed_Name("lbl_Wmag", 1), "Wmag", true);
+    lbl_Theta[1] = Result(g, Indexed_Name("lbl_Theta", 1), "Theta", false);
+    lbl_Zmag[1] = Result(g, Indexed_Name("lbl_Zmag", 1), "Zmag", true);
+    lbl_Phi[1] = Result(g, Indexed_Name("lbl_Phi", 1), "Phi", false);
+    fra_Pivot[0] = Frame("Coords of Pivot O2", g, Indexed_Name("fra_Pivot", 0));
+    txt_O2[0] = Input(g, Indexed_Name("txt_O2", 0), "O2x", true);
+    txt_O2[1] = Input(g, Indexed_Name("txt_O2", 1), "O2y", true);
+    fra_Pivot[2] = Frame("Coords of Prec. Pt. 1", g, Indexed_Name("fra_Pivot", 2));
+    txt_P1[0] = Input(g, Indexed_Name("txt_P1", 0), "P1x", true, false);
+    txt_P1[1] = Input(g, Indexed_Name("txt_P1", 1), "P1y", true, false);
     for (QLineEdit* box : txt_P1) box->setText(QStringLiteral("0"));
 
     auto* common = Frame("Given Data Common to both Dyads", g);
@@ -60,13 +56,13 @@ frm_Synth3::frm_Synth3(QWidget* parent)
     txt_Gamma2 = Input(g, QStringLiteral("txt_Gamma2"), "Gamma2", false);
     txt_Gamma3 = Input(g, QStringLiteral("txt_Gamma3"), "Gamma3", false);
     auto* right_calc = Frame("Calc for Right Dyad", g);
-    lbl_Umag[1] = Result(g, Idx("lbl_Umag", 1), "U mag", true);
-    lbl_Sigma[1] = Result(g, Idx("lbl_Sigma", 1), "Sigma", false);
-    lbl_Smag[1] = Result(g, Idx("lbl_Smag", 1), "S mag", true);
-    lbl_Xi[1] = Result(g, Idx("lbl_Xi", 1), "Xi", false);
-    fra_Pivot[1] = Frame("Coords of Pivot O4", g, Idx("fra_Pivot", 1));
-    txt_O4[0] = Input(g, Idx("txt_O4", 0), "O4x", true);
-    txt_O4[1] = Input(g, Idx("txt_O4", 1), "O4y", true);
+    lbl_Umag[1] = Result(g, Indexed_Name("lbl_Umag", 1), "U mag", true);
+    lbl_Sigma[1] = Result(g, Indexed_Name("lbl_Sigma", 1), "Sigma", false);
+    lbl_Smag[1] = Result(g, Indexed_Name("lbl_Smag", 1), "S mag", true);
+    lbl_Xi[1] = Result(g, Indexed_Name("lbl_Xi", 1), "Xi", false);
+    fra_Pivot[1] = Frame("Coords of Pivot O4", g, Indexed_Name("fra_Pivot", 1));
+    txt_O4[0] = Input(g, Indexed_Name("txt_O4", 0), "O4x", true);
+    txt_O4[1] = Input(g, Indexed_Name("txt_O4", 1), "O4y", true);
 
     QGridLayout* d = nullptr;
     QWidget* diagram = Diagram(d);
@@ -86,14 +82,14 @@ frm_Synth3::frm_Synth3(QWidget* parent)
     lbl_Beta3 = given(2, 1, "lbl_Beta3", "β3");
     lbl_Gamma2 = given(3, 0, "lbl_Gamma2", "γ2");
     lbl_Gamma3 = given(3, 1, "lbl_Gamma3", "γ3");
-    lbl_Wmag[0] = computed(4, 0, Idx("lbl_Wmag", 0), "|W|");
-    lbl_Theta[0] = computed(4, 1, Idx("lbl_Theta", 0), "θ");
-    lbl_Zmag[0] = computed(4, 2, Idx("lbl_Zmag", 0), "|Z|");
-    lbl_Phi[0] = computed(5, 2, Idx("lbl_Phi", 0), "φ");
-    lbl_Umag[0] = computed(6, 0, Idx("lbl_Umag", 0), "|U|");
-    lbl_Sigma[0] = computed(6, 1, Idx("lbl_Sigma", 0), "σ");
-    lbl_Smag[0] = computed(6, 2, Idx("lbl_Smag", 0), "|S|");
-    lbl_Xi[0] = computed(7, 2, Idx("lbl_Xi", 0), "ξ");
+    lbl_Wmag[0] = computed(4, 0, Indexed_Name("lbl_Wmag", 0), "|W|");
+    lbl_Theta[0] = computed(4, 1, Indexed_Name("lbl_Theta", 0), "θ");
+    lbl_Zmag[0] = computed(4, 2, Indexed_Name("lbl_Zmag", 0), "|Z|");
+    lbl_Phi[0] = computed(5, 2, Indexed_Name("lbl_Phi", 0), "φ");
+    lbl_Umag[0] = computed(6, 0, Indexed_Name("lbl_Umag", 0), "|U|");
+    lbl_Sigma[0] = computed(6, 1, Indexed_Name("lbl_Sigma", 0), "σ");
+    lbl_Smag[0] = computed(6, 2, Indexed_Name("lbl_Smag", 0), "|S|");
+    lbl_Xi[0] = computed(7, 2, Indexed_Name("lbl_Xi", 0), "ξ");
     auto* ground_row = new QHBoxLayout;
     ground_row->addWidget(new QLabel(QStringLiteral("Angle of ground link")));
     lbl_Theta1 = new QLabel;
