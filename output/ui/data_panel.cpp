@@ -11,14 +11,11 @@
 #include "output/ui/frm_Plot.h"
 #include "output/ui/frm_PrintData.h"
 #include "platform/form_registry.h"
+#include "platform/forms.h"
 
 namespace korvamo {
 
 namespace {
-
-QString Indexed(const char* name, int i) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
-}
 
 QLabel* Make_Label(QWidget* parent, const QString& name, const QString& text, const char* style,
                    Qt::Alignment align = Qt::AlignLeft | Qt::AlignVCenter) {
@@ -35,9 +32,10 @@ constexpr const char* kCaptionStyle = "color: rgb(0,0,255); background: rgb(192,
 constexpr const char* kUnitStyle = "color: rgb(255,0,255);";
 
 QLabel* Find_Label(QWidget* screen, const char* name, int i) {
-    auto* label = screen->findChild<QLabel*>(Indexed(name, i));
+    auto* label = screen->findChild<QLabel*>(Indexed_Name(name, i));
     // A screen without the panel's control: the error reaches the caller's trap.
-    if (!label) throw RuntimeError(kErrInvalidCall, "No control " + Indexed(name, i).toStdString());
+    if (!label)
+        throw RuntimeError(kErrInvalidCall, "No control " + Indexed_Name(name, i).toStdString());
     return label;
 }
 
@@ -80,11 +78,11 @@ DataPanels Build_Data_Panels(QWidget* screen) {
         grid->addWidget(
             Make_Label(panels.links, {}, QString::fromLatin1(kLinkCaptions[i]), kCaptionStyle),
             2 * i, 0, 1, 2);
-        QLabel* value = Make_Label(panels.links, Indexed("lbl_Links", i), QString(), kValueStyle,
-                                   Qt::AlignRight | Qt::AlignVCenter);
+        QLabel* value = Make_Label(panels.links, Indexed_Name("lbl_Links", i), QString(),
+                                   kValueStyle, Qt::AlignRight | Qt::AlignVCenter);
         value->setMinimumWidth(80);
         grid->addWidget(value, 2 * i + 1, 0);
-        const QString unit_name = i < 5 ? Indexed("lbl_Units", i) : QString();
+        const QString unit_name = i < 5 ? Indexed_Name("lbl_Units", i) : QString();
         grid->addWidget(
             Make_Label(panels.links, unit_name,
                        i < 5 ? QStringLiteral("len") : QStringLiteral("deg"), kUnitStyle),
@@ -99,16 +97,16 @@ DataPanels Build_Data_Panels(QWidget* screen) {
                                             "Theta0",  "Omega0",      "Alpha0"};
     static const char* const kUnits[] = {"", "deg", "deg", "deg", "deg", " rad/s", " rad/s/s"};
     for (int r = 0; r < 7; ++r) {
-        const QString caption_name = r == 0 ? QString() : Indexed("lbl_Initial", r);
+        const QString caption_name = r == 0 ? QString() : Indexed_Name("lbl_Initial", r);
         rows->addWidget(Make_Label(panels.initial, caption_name, QString::fromLatin1(kCaptions[r]),
                                    kCaptionStyle),
                         2 * r, 0, 1, 2);
-        QLabel* value = Make_Label(panels.initial, Indexed("lbl_Linkout2", r), QString(),
+        QLabel* value = Make_Label(panels.initial, Indexed_Name("lbl_Linkout2", r), QString(),
                                    kValueStyle, Qt::AlignRight | Qt::AlignVCenter);
         value->setMinimumWidth(80);
         rows->addWidget(value, 2 * r + 1, 0);
         if (r > 0)
-            rows->addWidget(Make_Label(panels.initial, Indexed("lbl_Unit", r),
+            rows->addWidget(Make_Label(panels.initial, Indexed_Name("lbl_Unit", r),
                                        QString::fromLatin1(kUnits[r]), kUnitStyle),
                             2 * r + 1, 1);
     }

@@ -17,10 +17,6 @@ namespace korvamo {
 
 namespace {
 
-QString Indexed(const char* name, int i) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
-}
-
 [[noreturn]] void Missing(const QString& name) {
     throw RuntimeError(kErrInvalidCall, "No control " + name.toStdString());
 }
@@ -42,8 +38,8 @@ void Refresh_All(const std::vector<Graph_Control*>& graphs) {
 }  // namespace
 
 Graph_Control* Screen_Graph(QWidget* screen, int index) {
-    auto* g = screen->findChild<Graph_Control*>(Indexed("grf_Plot", index));
-    if (!g) Missing(Indexed("grf_Plot", index));
+    auto* g = screen->findChild<Graph_Control*>(Indexed_Name("grf_Plot", index));
+    if (!g) Missing(Indexed_Name("grf_Plot", index));
     return g;
 }
 
@@ -66,9 +62,9 @@ SlotLabels Selection_Labels(QWidget* selectionScreen) {
     SlotLabels labels;
     if (!selectionScreen) return labels;
     for (int i = 0; i < 4; ++i) {
-        if (auto* f = selectionScreen->findChild<QLabel*>(Indexed("lbl_Function", i)))
+        if (auto* f = selectionScreen->findChild<QLabel*>(Indexed_Name("lbl_Function", i)))
             labels.function[static_cast<size_t>(i)] = f->text().toStdString();
-        if (auto* c = selectionScreen->findChild<QLabel*>(Indexed("lbl_Component", i)))
+        if (auto* c = selectionScreen->findChild<QLabel*>(Indexed_Name("lbl_Component", i)))
             labels.component[static_cast<size_t>(i)] = c->text().toStdString();
     }
     return labels;

@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "platform/forms.h"
 #include "platform/safe_connect.h"
 #include "selection/ui/selection_mechanics.h"
 
@@ -15,10 +16,6 @@ namespace {
 QString Named(const char* base, int i) {
     return QString::fromLatin1(base) + QString::number(i);
 }
-QString Indexed(const char* base, int i) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(i);
-}
-
 QPushButton* Make_Button(QWidget* parent, const QString& name, const char* text) {
     auto* b = new QPushButton(QString::fromUtf8(text), parent);
     b->setObjectName(name);
@@ -42,9 +39,9 @@ Selection_Screen::Selection_Screen(const char* name, int rows)
         auto* frame = new QGroupBox(QStringLiteral("Function %1").arg(n), this);
         frame->setObjectName(Named("fra_Function", n));
         fra_Function[r] = frame;
-        lbl_Var[r] = Make_Label(frame, Indexed("lbl_Var", r), "Variable");
+        lbl_Var[r] = Make_Label(frame, Indexed_Name("lbl_Var", r), "Variable");
         cmb_Var[r] = new Legacy_Combo(Named("cmb_Var", n), frame);
-        lbl_Comp[r] = Make_Label(frame, Indexed("lbl_Comp", r), "Component");
+        lbl_Comp[r] = Make_Label(frame, Indexed_Name("lbl_Comp", r), "Component");
         cmb_Com[r] = new Legacy_Combo(Named("cmb_Com", n), frame);
         cmd_OK[r] = Make_Button(frame, Named("cmd_OK", n), "&OK");
         cmd_Clear[r] = Make_Button(frame, Named("cmd_Clear", n), "&Clear");
@@ -60,10 +57,10 @@ Selection_Screen::Selection_Screen(const char* name, int rows)
         v->addLayout(buttons);
 
         auto* plot = new QGroupBox(QStringLiteral("Plot %1").arg(n), this);
-        plot->setObjectName(Indexed("fra_Plot", r));
+        plot->setObjectName(Indexed_Name("fra_Plot", r));
         fra_Plot[r] = plot;
-        lbl_Function[r] = Make_Label(plot, Indexed("lbl_Function", r), "");
-        lbl_Component[r] = Make_Label(plot, Indexed("lbl_Component", r), "");
+        lbl_Function[r] = Make_Label(plot, Indexed_Name("lbl_Function", r), "");
+        lbl_Component[r] = Make_Label(plot, Indexed_Name("lbl_Component", r), "");
         for (QLabel* l : {lbl_Function[r], lbl_Component[r]}) {
             l->setAlignment(Qt::AlignCenter);
             l->setStyleSheet(QStringLiteral("background: rgb(0,255,255);"));
@@ -99,7 +96,7 @@ Selection_Screen::Selection_Screen(const char* name, int rows)
     opt_Coord[0]->setChecked(true);
     auto* cv = new QVBoxLayout(fra_Coord);
     for (int i = 0; i < 2; ++i) {
-        opt_Coord[i]->setObjectName(Indexed("opt_Coord", i));
+        opt_Coord[i]->setObjectName(Indexed_Name("opt_Coord", i));
         cv->addWidget(opt_Coord[i]);
     }
 
@@ -110,7 +107,7 @@ Selection_Screen::Selection_Screen(const char* name, int rows)
     opt_PrintSet[0]->setChecked(true);
     auto* sv = new QVBoxLayout(fra_PrintSet);
     for (int i = 0; i < 2; ++i) {
-        opt_PrintSet[i]->setObjectName(Indexed("opt_PrintSet", i));
+        opt_PrintSet[i]->setObjectName(Indexed_Name("opt_PrintSet", i));
         sv->addWidget(opt_PrintSet[i]);
     }
 
