@@ -163,10 +163,15 @@ TEST_F(BoxProcedures, TimeRangesAreCheckedForEachMode) {
         int16_t mode;
         bool accepted;
         Single step_count;
-    } rows[] = {{0, 5, 0.05f, 2, true, 100}, {0, 5, 0, 2, false, 36}, {0, 5, 0.001f, 2, false, 36},
-                {5, 0, 1, 2, false, 36},     {5, 0, 1, 1, true, 36},  // One Position: backwards
-                                                                      // does not matter
-                {0, 5, 0.001f, 1, false, 36}};
+    } rows[] = {
+        {0, 5, 0.05f, 2, true, 100},
+        {0, 5, 0, 2, false, 36},
+        {0, 5, 0.001f, 2, false, 36},
+        {5, 0, 1, 2, false, 36},
+        // One Position: a range running backwards is no fault.
+        {5, 0, 1, 1, true, 36},
+        {0, 5, 0.001f, 1, false, 36},
+    };
     for (const auto& row : rows) {
         RunSettings.StepCount = 36;
         RunSettings.StartTime = row.start;
