@@ -23,10 +23,6 @@ namespace korvamo {
 
 namespace {
 
-QString Indexed(const char* base, int i) {
-    return QStringLiteral("%1(%2)").arg(QLatin1String(base)).arg(i);
-}
-
 QGroupBox* Box_Frame(QWidget* parent, const char* name, const char* caption, QWidget* inside) {
     auto* frame = new QGroupBox(QString::fromUtf8(caption), parent);
     frame->setObjectName(QString::fromUtf8(name));
@@ -48,7 +44,7 @@ frm_PrintSelect::frm_PrintSelect() : Selection_Screen("frm_PrintSelect", 4) {
     const char* places[] = {"Screen", "Printer", "Disk File"};
     for (int i = 0; i < 3; ++i) {
         opt_Whereto[i] = new QRadioButton(QString::fromUtf8(places[i]), fra_Whereto);
-        opt_Whereto[i]->setObjectName(Indexed("opt_Whereto", i));
+        opt_Whereto[i]->setObjectName(Indexed_Name("opt_Whereto", i));
         wv->addWidget(opt_Whereto[i]);
     }
     opt_Whereto[0]->setChecked(true);
