@@ -3,6 +3,8 @@
 
 #include "animation/ui/frm_Animate.h"
 #include "animation/ui/frm_Cayley.h"
+#include "dynamics/ui/frm_MassProp.h"
+#include "dynamics/ui/frm_Matrix.h"
 #include "home/ui/frm_Disclaimer.h"
 #include "home/ui/frm_HomeScreen.h"
 #include "home/ui/frm_Inputnew.h"
@@ -41,6 +43,8 @@ const std::vector<CaptionRow>& Caption_Table() {
         {Load<frm_Disclaimer>, ""},
         {Load<frm_HomeScreen>, "Home Screen"},
         {Load<frm_Inputnew>, "Input Screen"},
+        {Load<frm_MassProp>, "Dynamics Screen"},
+        {Load<frm_Matrix>, "Matrix Screen"},
         {Load<frm_Plot1>, ""},
         {Load<frm_Plot2>, ""},
         {Load<frm_Plot3>, ""},

@@ -8,6 +8,8 @@
 #include <utility>
 #include <vector>
 
+#include "dynamics/core/mass_boxes.h"
+#include "dynamics/ui/frm_MassProp.h"
 #include "engine/dynamics_records.h"
 #include "engine/kinematics.h"
 #include "foundation/error_reporter.h"
@@ -80,6 +82,12 @@ class ReadScreens : public ModelFileScreens {
         input->Set_Box_Text(kRun, 5, PlainNumber(r.Theta0));
         // Selecting another option runs the mode switch, as a click on it would.
         if (r.CalcMode >= 1 && r.CalcMode <= 3) input->opt_Calctype[r.CalcMode]->setChecked(true);
+    }
+
+    void Fill_Dynamics_Screen() override {
+        frm_MassProp& dynamics = Load_Screen<frm_MassProp>();
+        for (const MassBox& box : Mass_Boxes()) Remember(dynamics.Box(box));
+        dynamics.Fill_From_Model();
     }
 
     void Select_Circuit_Option() override {

@@ -7,6 +7,7 @@
 #include "animation/core/cognates.h"
 #include "animation/ui/frm_Animate.h"
 #include "animation/ui/frm_Cayley.h"
+#include "dynamics/ui/frm_MassProp.h"
 #include "engine/calc_modes.h"
 #include "engine/examples.h"
 #include "engine/synthesis_data.h"
@@ -285,6 +286,7 @@ void frm_HomeScreen::cmd_Print_Click() {
 
 void frm_HomeScreen::cmd_Dynamics_Click() {
     Leave_Home();
+    Open_Screen<frm_MassProp>(false);
 }
 
 void frm_HomeScreen::cmd_Balance_Click() {

@@ -5,6 +5,8 @@
 #include "animation/ui/animation_home_link.h"
 #include "animation/ui/frm_Animate.h"
 #include "animation/ui/frm_Cayley.h"
+#include "dynamics/core/matrix_labels.h"
+#include "dynamics/ui/frm_Matrix.h"
 #include "engine/display_hook.h"
 #include "foundation/seam.h"
 #include "home/core/box_procedures.h"
@@ -228,6 +230,7 @@ void Install_Program_Wiring() {
     static QtPrinter* printer = new QtPrinter();
     Seam<PrinterServices>::Install(printer);
     Seam<InputScreenBoxes>::Install(&input_boxes);
+    Seam<MatrixDisplay>::Install(&Matrix_Screen_Display());
 }
 
 }  // namespace korvamo

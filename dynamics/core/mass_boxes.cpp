@@ -1,0 +1,165 @@
+// The dynamics screen's boxes: the field behind each box, the reading of a box's text and
+// the texts the boxes are filled with.
+#include "dynamics/core/mass_boxes.h"
+
+#include <cstdio>
+#include <cstdlib>
+
+#include "engine/dynamics_records.h"
+#include "foundation/records.h"
+#include "foundation/rounding.h"
+#include "foundation/runtime_error.h"
+
+namespace korvamo {
+
+const std::string kMassBoxMessage =
+    "Each box must hold a number of at most 9 characters, such as 0.25 or -1.5E-3.\r"
+    "Please enter a numeric value in this box.";
+
+namespace {
+
+Single& Field(const MassBox& box, TMassProperties& m) {
+    const int k = box.link;
+    switch (box.kind) {
+        case MassBoxKind::Mass:
+            return m.LinkMass[k];
+        case MassBoxKind::Inertia:
+            return m.LinkInertia[k];
+        case MassBoxKind::DistCG:
+            return m.CGLocation[0][k];
+        case MassBoxKind::AngCG:
+            return m.CGLocation[1][k];
+        case MassBoxKind::MagForce:
+            return m.ForceMag[k];
+        case MassBoxKind::AngForce:
+            return m.ForceAng[k];
+        case MassBoxKind::DistP:
+            return k == 3 ? m.ForcePointDist3 : m.ForcePointDist4;
+        case MassBoxKind::AngP:
+            return k == 3 ? m.ForcePointAng3 : m.ForcePointAng4;
+        case MassBoxKind::Torque:
+            return m.ExtTorque[k];
+        case MassBoxKind::Frict:
+            return m.Friction3;
+    }
+    Raise(kErrSubscript);
+}
+
+bool Digit(char c) {
+    return c >= '0' && c <= '9';
+}
+
+bool Blank(char c) {
+    return c == ' ' || c == '\t';
+}
+
+// The whole text is a number in the form a box takes.
+bool Numeric_Form(std::string_view t) {
+    size_t i = 0;
+    const size_t n = t.size();
+    while (i < n && Blank(t[i])) ++i;
+    if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
+    bool digits = false;
+    while (i < n && Digit(t[i])) ++i, digits = true;
+    if (i < n && t[i] == '.') {
+        ++i;
+        while (i < n && Digit(t[i])) ++i, digits = true;
+    }
+    if (!digits) return false;
+    if (i < n && (t[i] == 'e' || t[i] == 'E' || t[i] == 'd' || t[i] == 'D')) {
+        ++i;
+        if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
+        bool exponent = false;
+        while (i < n && Digit(t[i])) ++i, exponent = true;
+        if (!exponent) return false;
+    }
+    while (i < n && Blank(t[i])) ++i;
+    return i == n;
+}
+
+}  // namespace
+
+const std::vector<MassBox>& Mass_Boxes() {
+    static const std::vector<MassBox> boxes = [] {
+        std::vector<MassBox> b;
+        for (int k = 2; k <= 4; ++k)
+            for (MassBoxKind kind :
+                 {MassBoxKind::Mass, MassBoxKind::Inertia, MassBoxKind::DistCG, MassBoxKind::AngCG})
+                b.push_back({kind, k});
+        for (int k = 3; k <= 4; ++k)
+            for (MassBoxKind kind : {MassBoxKind::MagForce, MassBoxKind::AngForce,
+                                     MassBoxKind::DistP, MassBoxKind::AngP, MassBoxKind::Torque})
+                b.push_back({kind, k});
+        b.push_back({MassBoxKind::Frict, 3});
+        return b;
+    }();
+    return boxes;
+}
+
+std::string Mass_Box_Name(const MassBox& box) {
+    static const char* const names[] = {"txt_Mass",     "txt_Inertia",  "txt_DistCG", "txt_AngCG",
+                                        "txt_MagForce", "txt_AngForce", "txt_DistP",  "txt_AngP",
+                                        "txt_Torque",   "txt_Frict"};
+    return std::string(names[static_cast<int>(box.kind)]) + "(" + std::to_string(box.link) + ")";
+}
+
+std::optional<Single> Read_Mass_Box(std::string_view text) {
+    if (text.size() > static_cast<size_t>(kMassBoxLength) || !Numeric_Form(text))
+        return std::nullopt;
+    try {
+        return CSng(Val(text));
+    } catch (const RuntimeError& error) {
+        // Beyond the double range (Val) or the single range (CSng).
+        if (error.Number() == kErrOverflow) return std::nullopt;
+        throw;
+    }
+}
+
+std::optional<size_t> Store_Mass_Boxes(const std::vector<std::string>& texts) {
+    const auto& boxes = Mass_Boxes();
+    if (texts.size() != boxes.size()) Raise(kErrSubscript);
+    TMassProperties read = MassProperties;
+    for (size_t i = 0; i < boxes.size(); ++i) {
+        const std::optional<Single> value = Read_Mass_Box(texts[i]);
+        if (!value) return i;
+        Single& field = Field(boxes[i], read);
+        if (boxes[i].kind == MassBoxKind::AngCG) {
+            // Degrees into radians in double precision, stored as a single.
+            const double radians = static_cast<double>(*value) * kDegToRad;
+            field = CSng(radians);
+        } else {
+            field = *value;
+        }
+    }
+    MassProperties = read;
+    return std::nullopt;
+}
+
+std::string Mass_Box_Text(Single value) {
+    std::string text = PlainNumber(value);
+    for (int digits = 6; digits >= 1 && text.size() > static_cast<size_t>(kMassBoxLength);
+         --digits) {
+        char buffer[32];
+        std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, static_cast<double>(value));
+        text = PlainNumber(static_cast<Single>(std::strtod(buffer, nullptr)));
+    }
+    return text;
+}
+
+std::vector<std::string> Mass_Box_Texts() {
+    std::vector<std::string> texts;
+    for (const MassBox& box : Mass_Boxes()) {
+        const Single value = Field(box, MassProperties);
+        if (box.kind == MassBoxKind::AngCG) {
+            std::string degrees = FNRoundStrPlain(static_cast<double>(value) * kRadToDeg, 2);
+            if (degrees.size() > static_cast<size_t>(kMassBoxLength))
+                degrees = Mass_Box_Text(static_cast<Single>(FNRound(CSng(value * kRadToDeg), 2)));
+            texts.push_back(degrees);
+        } else {
+            texts.push_back(Mass_Box_Text(value));
+        }
+    }
+    return texts;
+}
+
+}  // namespace korvamo
