@@ -167,6 +167,7 @@ frm_MassProp::frm_MassProp(QWidget* parent) : Legacy_Form(QStringLiteral("frm_Ma
     cmd_Done = make_button("cmd_Done", "&Done");
     cmd_Cancel = make_button("cmd_Cancel", "&Cancel");
     cmd_Solve->setDefault(true);
+    cmd_Print->hide();  // until the printer layer exists
 
     auto* buttons = new QHBoxLayout();
     for (QPushButton* b : {cmd_Solve, cmd_Matrix, cmd_Copy, cmd_Print, cmd_Done, cmd_Cancel})

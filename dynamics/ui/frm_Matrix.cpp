@@ -117,6 +117,7 @@ frm_Matrix::frm_Matrix(QWidget* parent) : Legacy_Form(QStringLiteral("frm_Matrix
     cmd_Copy = make_button("cmd_Copy", "&Copy");
     cmd_Done = make_button("cmd_Done", "&Done");
     cmd_Done->setDefault(true);
+    cmd_PlotPrint->hide();  // until the printer layer exists
 
     auto* system = new QHBoxLayout();
     system->addWidget(fra_Matrix);
