@@ -14,11 +14,13 @@
 
 #include "dynamics/core/force_solution.h"
 #include "dynamics/ui/frm_Matrix.h"
+#include "foundation/error_reporter.h"
 #include "foundation/records.h"
 #include "foundation/screen_utils.h"
 #include "foundation/ui_services.h"
 #include "platform/form_registry.h"
 #include "platform/forms.h"
+#include "platform/qt_printer.h"
 #include "platform/safe_connect.h"
 
 namespace korvamo {
@@ -167,7 +169,6 @@ frm_MassProp::frm_MassProp(QWidget* parent) : Legacy_Form(QStringLiteral("frm_Ma
     cmd_Done = make_button("cmd_Done", "&Done");
     cmd_Cancel = make_button("cmd_Cancel", "&Cancel");
     cmd_Solve->setDefault(true);
-    cmd_Print->hide();  // until the printer layer exists
 
     auto* buttons = new QHBoxLayout();
     for (QPushButton* b : {cmd_Solve, cmd_Matrix, cmd_Copy, cmd_Print, cmd_Done, cmd_Cancel})
@@ -189,6 +190,8 @@ frm_MassProp::frm_MassProp(QWidget* parent) : Legacy_Form(QStringLiteral("frm_Ma
     Connect_Handler(cmd_Matrix, &QPushButton::clicked, this, &S::cmd_Matrix_Click,
                     "frm_MassProp.Matrix");
     Connect_Handler(cmd_Copy, &QPushButton::clicked, this, &S::cmd_Copy_Click, "frm_MassProp.Copy");
+    Connect_Handler(cmd_Print, &QPushButton::clicked, this, &S::cmd_Print_Click,
+                    "frm_MassProp.PrintForm");
     Connect_Handler(cmd_Done, &QPushButton::clicked, this, &S::cmd_Done_Click, "frm_MassProp.Done");
     Connect_Handler(cmd_Cancel, &QPushButton::clicked, this, &S::cmd_Cancel_Click,
                     "frm_MassProp.Cancel");
@@ -300,6 +303,11 @@ void frm_MassProp::cmd_Matrix_Click() {
 
 void frm_MassProp::cmd_Copy_Click() {
     MsgBox(kCopyScreenHint, vbOKOnly + vbInformation);
+}
+
+void frm_MassProp::cmd_Print_Click() {
+    // A cancelled printer dialog ends it silently; other errors are reported.
+    Trap("frm_MassProp.PrintForm", [this] { Print_Form(*this); });
 }
 
 void frm_MassProp::Leave() {

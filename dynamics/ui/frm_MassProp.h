@@ -50,6 +50,8 @@ class frm_MassProp : public Legacy_Form {
     void cmd_Solve_Click();
     void cmd_Matrix_Click();
     void cmd_Copy_Click();
+    // The printer dialog, then an image of the screen.
+    void cmd_Print_Click();
     void cmd_Done_Click();
     void cmd_Cancel_Click();
 

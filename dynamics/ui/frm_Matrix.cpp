@@ -7,9 +7,11 @@
 #include <QVBoxLayout>
 #include <string>
 
+#include "foundation/error_reporter.h"
 #include "foundation/ui_services.h"
 #include "platform/form_registry.h"
 #include "platform/forms.h"
+#include "platform/qt_printer.h"
 #include "platform/safe_connect.h"
 
 namespace korvamo {
@@ -117,7 +119,6 @@ frm_Matrix::frm_Matrix(QWidget* parent) : Legacy_Form(QStringLiteral("frm_Matrix
     cmd_Copy = make_button("cmd_Copy", "&Copy");
     cmd_Done = make_button("cmd_Done", "&Done");
     cmd_Done->setDefault(true);
-    cmd_PlotPrint->hide();  // until the printer layer exists
 
     auto* system = new QHBoxLayout();
     system->addWidget(fra_Matrix);
@@ -140,6 +141,8 @@ frm_Matrix::frm_Matrix(QWidget* parent) : Legacy_Form(QStringLiteral("frm_Matrix
                     "frm_Matrix.Done");
     Connect_Handler(cmd_Copy, &QPushButton::clicked, this, &frm_Matrix::cmd_Copy_Click,
                     "frm_Matrix.Copy");
+    Connect_Handler(cmd_PlotPrint, &QPushButton::clicked, this, &frm_Matrix::cmd_PlotPrint_Click,
+                    "frm_Matrix.PrintForm");
 }
 
 void frm_Matrix::Show_Labels(const TMatrixLabels& labels) {
@@ -170,6 +173,10 @@ void frm_Matrix::cmd_Done_Click() {
 
 void frm_Matrix::reject() {
     Run_Handler("frm_Matrix.Done", [this] { cmd_Done_Click(); });
+}
+
+void frm_Matrix::cmd_PlotPrint_Click() {
+    Trap("frm_Matrix.PrintForm", [this] { Print_Form(*this); });
 }
 
 void frm_Matrix::cmd_Copy_Click() {

@@ -40,6 +40,7 @@ class frm_Matrix : public Legacy_Form {
 
     void cmd_Done_Click();
     void cmd_Copy_Click();
+    void cmd_PlotPrint_Click();
 
   protected:
     void Form_Activate() override;

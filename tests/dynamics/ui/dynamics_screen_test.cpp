@@ -1,7 +1,7 @@
 // The dynamics screen and the matrix screen, driven by their controls' names: opening from
 // the home screen, Solve with its refusals, what activation resets, Show Matrix with the
-// grey and red labels, the singular step, Done and Cancel, and the boxes filled by a model
-// file read and saved by Save.
+// grey and red labels, the singular step, Done and Cancel, Print Form, the boxes filled by a
+// model file read and saved by Save, and a plot of the driving torque once Solve has run.
 #include <QGroupBox>
 #include <QLabel>
 #include <QPalette>
@@ -14,8 +14,13 @@
 #include "engine/kinematics.h"
 #include "foundation/rounding.h"
 #include "home/ui/file_commands.h"
+#include "output/ui/frm_Plot.h"
+#include "selection/ui/frm_PlotSelect1.h"
+#include "selection/ui/frm_PlotType.h"
+#include "selection/ui/window_selection.h"
 #include "tests/dynamics/ui/dynamics_fixture.h"
 #include "tests/support/scratch_dir.h"
+#include "tests/support/scripted_printer.h"
 
 namespace korvamo {
 namespace {
@@ -363,6 +368,72 @@ TEST_F(DynamicsScreen, ModelFileCarriesTheSolvedValuesToAndFromTheBoxes) {
     EXPECT_EQ(Text("txt_Frict(3)"), "3");
     EXPECT_EQ(Text("txt_AngCG(2)"), "30.00");
     EXPECT_TRUE(Results_Disabled());
+}
+
+TEST_F(DynamicsScreen, PrintFormPrintsEitherScreenAndACancelIsSilent) {
+    testing::ScriptedPrinter printer;
+    Open();
+    dyn->cmd_Solve->click();
+    dyn->cmd_Print->click();
+    ASSERT_EQ(printer.images.size(), 1u);
+    EXPECT_EQ(printer.images[0].width, dyn->width());
+    dyn->cmd_Matrix->click();
+    frm_Matrix& matrix = Load_Screen<frm_Matrix>();
+    printer.Cancel_Next();
+    matrix.cmd_PlotPrint->click();
+    EXPECT_EQ(printer.images.size(), 1u);
+    matrix.cmd_PlotPrint->click();
+    ASSERT_EQ(printer.images.size(), 2u);
+    EXPECT_EQ(printer.images[1].width, matrix.width());
+    EXPECT_TRUE(ui.boxes.empty());
+}
+
+// "Torque 12" is offered by the plot selections once Solve has run, and plots the driving
+// torque of every position.
+TEST_F(DynamicsScreen, TorqueOfTheCrankIsPlottedAfterSolve) {
+    bool offered = true;
+    Graph_Control* graph = nullptr;
+    std::vector<Single> torques;
+    runner.On<frm_PlotType>(
+        [](QDialog& type) { qobject_cast<frm_PlotType*>(&type)->cmd_PickPlotDone->click(); });
+    runner.On<frm_PlotSelect3>([&](QDialog& select) {
+        offered = qobject_cast<frm_PlotSelect3*>(&select)->cmb_Var[0]->Has_Item("Torque 12");
+    });
+    Show_Modeless(&Home());
+    Home().cmd_Plot->click();
+    EXPECT_FALSE(offered);
+
+    Open();
+    dyn->cmd_Solve->click();
+    dyn->cmd_Done->click();
+    runner.On<frm_PlotType>([](QDialog& d) {
+        auto* type = qobject_cast<frm_PlotType*>(&d);
+        type->opt_PickPlot[0]->click();  // one window
+        type->cmd_PickPlotDone->click();
+    });
+    runner.On<frm_PlotSelect1>([&](QDialog& d) {
+        auto* select = qobject_cast<frm_PlotSelect1*>(&d);
+        Legacy_Combo* variables = select->cmb_Var[0];
+        select->opt_PrintSet[1]->click();  // "Mix and Match"
+        offered = variables->Has_Item("Torque 12");
+        variables->Set_ListIndex(variables->findText(QStringLiteral("Torque 12")));
+        select->cmd_OK[0]->setEnabled(true);
+        select->cmd_OK[0]->click();
+        select->cmd_Done->click();
+    });
+    runner.On<frm_Plot1>([&](QDialog& plot) {
+        graph = qobject_cast<frm_Plot1*>(&plot)->grf_Plot[0];
+        Save_Screenshot(plot, "dynamics_torque12_plot.png");
+    });
+    Home().cmd_Plot->click();
+    EXPECT_TRUE(offered);
+    ASSERT_NE(graph, nullptr);
+    EXPECT_EQ(graph->Legend(1).rfind("Torque 12", 0), 0u) << graph->Legend(1);
+    EXPECT_EQ(graph->NumPoints(), 37);
+    const std::vector<Single>& plotted = graph->Data(1);
+    ASSERT_EQ(plotted.size(), 37u);
+    for (size_t s = 0; s < plotted.size(); ++s)
+        EXPECT_EQ(plotted[s], DynamicsResults.TorqueTable[0][s]) << s;
 }
 
 }  // namespace
