@@ -88,6 +88,8 @@ bool Balance_Linkage(Single (&mass)[5], const Single (&radius)[5]) {
                vbOKOnly);
         return false;
     }
+    // A spectrum of a balanced variable would no longer describe the new balance.
+    StatusFlags.FFTDone = kFalse;
     auto& R = DynamicsResults;
     Dynamics_Solve(kTrue, mass, B.BalanceInertia, B.BalanceMassCG, R.ForceBalanceMass,
                    R.TorqueBalanceMass);

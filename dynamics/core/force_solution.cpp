@@ -214,7 +214,9 @@ void Set_Force_Components() {
 void Solve_Forces() {
     auto& M = MassProperties;
     Set_Force_Components();
+    // A spectrum of a force variable would no longer describe the forces.
     StatusFlags.BalanceDone = kFalse;
+    StatusFlags.FFTDone = kFalse;
     Dynamics_Solve(0, M.LinkMass, M.LinkInertia, M.CGLocation, DynamicsResults.ForceTable,
                    DynamicsResults.TorqueTable);
     StatusFlags.DynamicsDone = kTrue;

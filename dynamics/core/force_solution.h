@@ -31,8 +31,8 @@ void Dynamics_Solve(int16_t load_flag, const Single (&mass)[5], const Single (&i
 // Force3x, Force3y, Force4x, Force4y from ForceMag and ForceAng (degrees).
 void Set_Force_Components();
 
-// The unbalanced run of the dynamics screen's Solve: the force components, BalanceDone
-// cleared, Dynamics_Solve with the mass properties into ForceTable and TorqueTable, then
+// The unbalanced run of the dynamics screen's Solve: the force components, BalanceDone and
+// FFTDone cleared, Dynamics_Solve with the mass properties into ForceTable and TorqueTable, then
 // DynamicsDone set.
 void Solve_Forces();
 

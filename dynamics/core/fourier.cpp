@@ -4,6 +4,7 @@
 #include "dynamics/core/fourier.h"
 
 #include <cmath>
+#include <limits>
 #include <vector>
 
 #include "engine/catalogue.h"
@@ -111,6 +112,17 @@ void Clear_FFTCoef(int16_t n) {
 void Clear_FFTSpectrum(int16_t n) {
     for (auto& row : FourierData.FFTResult)
         for (int i = 0; i <= n && i <= kMaxHarmonic; ++i) row[i] = 0;
+}
+
+double Harmonics_Box_Number(std::string_view text) {
+    try {
+        return Val(text);
+    } catch (const RuntimeError&) {
+        const size_t first = text.find_first_not_of(" \t\r\n");
+        const bool negative = first != std::string_view::npos && text[first] == '-';
+        return negative ? -std::numeric_limits<double>::infinity()
+                        : std::numeric_limits<double>::infinity();
+    }
 }
 
 HarmonicsCheck Check_Harmonics(double asked, int16_t n, int16_t& harmonics) {

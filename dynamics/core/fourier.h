@@ -5,6 +5,7 @@
 
 #include <cstdint>
 #include <string>
+#include <string_view>
 
 namespace korvamo {
 
@@ -32,6 +33,9 @@ void Clear_FFTSpectrum(int16_t n);
 enum class HarmonicsCheck { kAccepted, kRefused, kCapped };
 HarmonicsCheck Check_Harmonics(double asked, int16_t n, int16_t& harmonics);
 extern const std::string kHarmonicsZeroMessage;
+// The number a harmonics box's text begins with, 0 when it begins with none; a number
+// beyond the double range reads as infinitely large of its sign, so the cap applies.
+double Harmonics_Box_Number(std::string_view text);
 extern const std::string kHarmonicsCapMessage;
 
 }  // namespace korvamo

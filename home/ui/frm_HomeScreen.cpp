@@ -7,6 +7,8 @@
 #include "animation/core/cognates.h"
 #include "animation/ui/frm_Animate.h"
 #include "animation/ui/frm_Cayley.h"
+#include "dynamics/ui/frm_Balance.h"
+#include "dynamics/ui/frm_FFT.h"
 #include "dynamics/ui/frm_MassProp.h"
 #include "engine/calc_modes.h"
 #include "engine/examples.h"
@@ -291,6 +293,7 @@ void frm_HomeScreen::cmd_Dynamics_Click() {
 
 void frm_HomeScreen::cmd_Balance_Click() {
     Leave_Home();
+    Open_Screen<frm_Balance>(false);
 }
 
 void frm_HomeScreen::cmd_Quit_Click() {
@@ -417,7 +420,9 @@ void frm_HomeScreen::mnu_Spec_Click() {
     SynthesisData.PivotsSpecified = kTrue;
     Open_Screen<frm_Synth3>(true);
 }
-void frm_HomeScreen::mnu_CalcFFT_Click() {}
+void frm_HomeScreen::mnu_CalcFFT_Click() {
+    Open_Screen<frm_FFT>(true);
+}
 void frm_HomeScreen::mnu_About_Click() {
     Open_Screen<frm_About>(true);
 }

@@ -177,6 +177,24 @@ INSTANTIATE_TEST_SUITE_P(Modes, BalanceRefusalTest,
                                                     "Please recalculate for multi-positions."}),
                          [](const auto& row) { return std::string(row.param.name); });
 
+// A spectrum taken of a force variable never outlives a new force run: Solve and a
+// balancing run both withdraw it; a refused balancing run leaves it offered.
+TEST_F(BalanceTest, NewForceRunsWithdrawTheSpectrum) {
+    auto& B = BalanceData;
+    Default_Counterweights();
+    StatusFlags.FFTDone = kTrue;
+    RunSettings.CalcMode = 1;
+    EXPECT_FALSE(Balance_Linkage(B.BalanceMass, B.BalanceRadius));
+    EXPECT_EQ(StatusFlags.FFTDone, kTrue);
+    RunSettings.CalcMode = 3;
+    ASSERT_TRUE(Balance_Linkage(B.BalanceMass, B.BalanceRadius));
+    EXPECT_EQ(StatusFlags.FFTDone, kFalse);
+    StatusFlags.FFTDone = kTrue;
+    Solve_Forces();
+    EXPECT_EQ(StatusFlags.FFTDone, kFalse);
+    EXPECT_EQ(StatusFlags.BalanceDone, kFalse);
+}
+
 TEST_F(DynamicsTest, BalancingNeedsCurrentForces) {
     for (int valid : {0, 1}) {
         for (int done : {0, 1}) {

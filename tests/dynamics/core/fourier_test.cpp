@@ -8,6 +8,7 @@
 
 #include <cmath>
 #include <functional>
+#include <limits>
 #include <string>
 #include <vector>
 
@@ -234,6 +235,28 @@ INSTANTIATE_TEST_SUITE_P(
                       AskCase{"PastTheSpectrum", 70000, 1024, HarmonicsCheck::kCapped, 512},
                       AskCase{"OddHalfToEven", 181, 361, HarmonicsCheck::kCapped, 180},
                       AskCase{"Huge", 1e300, 100, HarmonicsCheck::kCapped, 50}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+struct BoxCase {
+    const char* name;
+    const char* text;
+    double number;
+};
+
+class HarmonicsBoxTest : public ::testing::TestWithParam<BoxCase> {};
+
+// The box's leading number as the count asked for; a number past the double range reads as
+// infinite, which the cap then meets, instead of an overflow.
+TEST_P(HarmonicsBoxTest, LeadingNumber) {
+    EXPECT_EQ(Harmonics_Box_Number(GetParam().text), GetParam().number);
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Texts, HarmonicsBoxTest,
+    ::testing::Values(BoxCase{"Empty", "", 0}, BoxCase{"Letters", "many", 0},
+                      BoxCase{"Padded", " 15", 15}, BoxCase{"NumberThenText", "12ab", 12},
+                      BoxCase{"Huge", "1e400", std::numeric_limits<double>::infinity()},
+                      BoxCase{"HugeNegative", " -1e400", -std::numeric_limits<double>::infinity()}),
     [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace

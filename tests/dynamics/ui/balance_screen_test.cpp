@@ -1,0 +1,184 @@
+// The balancing screen as the home screen's Balance button opens it: the counterweights
+// offered, Calculate balancing the linkage and drawing both graphs and the flywheel report,
+// the refusal without current forces, and every box's bad input refused with nothing
+// recalculated.
+#include <gtest/gtest.h>
+
+#include <cmath>
+#include <cstring>
+
+#include "dynamics/core/balance.h"
+#include "dynamics/core/balance_boxes.h"
+#include "dynamics/ui/frm_Balance.h"
+#include "foundation/rounding.h"
+#include "tests/dynamics/ui/balance_fixture.h"
+
+namespace korvamo {
+namespace {
+
+class BalanceScreen : public ForcesFixture {
+  protected:
+    frm_Balance& Open() {
+        Home().cmd_Balance_Click();
+        auto& screen = Load_Screen<frm_Balance>();
+        screen.Activate();
+        return screen;
+    }
+};
+
+TEST_F(BalanceScreen, BalanceOpensModelessWithTheNeededCounterweights) {
+    frm_Balance& s = Open();
+    EXPECT_EQ(runner.modeless, std::vector<std::string>{"frm_Balance"});
+    const auto& B = BalanceData;
+    EXPECT_EQ(s.lbl_MR2->text().toStdString(), FNRoundStr(B.BalanceMRNeeded[2], 3));
+    EXPECT_FLOAT_EQ(B.BalanceRadius[4], LinkageModel.LinkLength[4] / 2);
+    EXPECT_EQ(s.txt_Radius[4]->text().toStdString(),
+              PlainNumberDouble(FNRound(B.BalanceRadius[4], 3)));
+    EXPECT_EQ(s.lbl_Unit[0]->text().toStdString(), UnitSettings.UnitLabels[14]);
+    EXPECT_FALSE(s.grf_Plot[0]->isVisibleTo(&s));
+    EXPECT_FALSE(s.cmd_Print->isEnabled());
+}
+
+// Calculate balances: the balanced shaking force all but vanishes, both graphs hold the
+// unbalanced and balanced curves, the flywheel report is drawn, the outputs offer 38 to 42.
+TEST_F(BalanceScreen, CalculateBalancesAndDrawsGraphsAndReport) {
+    frm_Balance& s = Open();
+    s.cmd_Calc->click();
+    ASSERT_TRUE(ui.boxes.empty()) << ui.boxes[0].prompt;
+    EXPECT_EQ(StatusFlags.BalanceDone, kTrue);
+    const int last = CInt(RunSettings.StepCount);
+    const auto& R = DynamicsResults;
+    for (int step = 0; step <= last; ++step)
+        EXPECT_LE(std::hypot(R.ForceBalanced[0][7][step], R.ForceBalanced[1][7][step]),
+                  1e-3 * (1 + std::hypot(R.ForceTable[0][7][step], R.ForceTable[1][7][step])));
+    Graph_Control* force = s.grf_Plot[0];
+    Graph_Control* torque = s.grf_Plot[1];
+    EXPECT_TRUE(force->isVisibleTo(&s));
+    EXPECT_EQ(force->GraphTitle(), "Shaking Force");
+    EXPECT_EQ(torque->GraphTitle(), "Shaking Torque");
+    EXPECT_EQ(force->Legend(1), "Unbalanced Mag " + UnitSettings.UnitLabels[10]);
+    EXPECT_EQ(force->Legend(2), "Balanced Mag " + UnitSettings.UnitLabels[11]);
+    ASSERT_EQ(static_cast<int>(torque->Data(2).size()), last + 1);
+    for (int step = 0; step <= last; step += 17) {
+        EXPECT_FLOAT_EQ(torque->Data(1)[static_cast<size_t>(step)], R.TorqueTable[0][step]);
+        EXPECT_FLOAT_EQ(torque->Data(2)[static_cast<size_t>(step)], R.TorqueBalanced[0][step]);
+    }
+    const auto lines = s.pct_Pict1->Text_Lines();
+    ASSERT_GT(lines.size(), 10u);
+    EXPECT_EQ(lines[1], " Areas of Crank Torque");
+    EXPECT_EQ(lines[lines.size() - 2], "    Average Torque:");
+    EXPECT_TRUE(s.pct_Pict1->isVisibleTo(&s));
+    EXPECT_TRUE(s.cmd_Done->isEnabled());
+    EXPECT_TRUE(s.cmd_copy->isEnabled());
+    // The smoothed torque keeps the mean and scales the deviations by the coefficient.
+    EXPECT_NEAR(R.FlywheelTorque[0] - R.FlywheelTorque[1],
+                0.05 * (R.TorqueBalanced[0][0] - R.TorqueBalanced[0][1]), 1e-3);
+}
+
+TEST_F(BalanceScreen, CalculateRefusesForcesThatAreNotCurrent) {
+    frm_Balance& s = Open();
+    StatusFlags.DynamicsDone = kFalse;
+    s.cmd_Calc->click();
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].prompt, kForcesNotCurrentMessage);
+    EXPECT_EQ(StatusFlags.BalanceDone, kFalse);
+    EXPECT_FALSE(s.grf_Plot[0]->isVisibleTo(&s));
+}
+
+// Changing the mass keeps the product: the radius box shows product / mass, and the
+// balance is computed again at once.
+TEST_F(BalanceScreen, AMassEditKeepsTheProductAndRecalculates) {
+    frm_Balance& s = Open();
+    const std::string mr = s.txt_MRproduct[2]->text().toStdString();
+    Type_And_Leave(s.txt_BerkMass[2], "2");
+    ASSERT_TRUE(ui.boxes.empty()) << ui.boxes[0].prompt;
+    EXPECT_EQ(StatusFlags.BalanceDone, kTrue);
+    EXPECT_FLOAT_EQ(BalanceData.BalanceMass[2], 2);
+    EXPECT_NEAR(BalanceData.BalanceRadius[2], std::stod(mr) / 2, 1e-5);
+    EXPECT_EQ(s.txt_Radius[2]->text().toStdString(), PlainNumber(BalanceData.BalanceRadius[2]));
+}
+
+struct BadBox {
+    const char* name;
+    const char* control;
+    const char* text;
+    const char* message;    // a part of the message shown
+    const char* box_after;  // "" when the typed text stays
+};
+
+class BalanceBadInput : public BalanceScreen, public ::testing::WithParamInterface<BadBox> {};
+
+// Bad input in any box is refused with its message and the focus back in the box; the
+// results of the last Calculate stay as they were.
+TEST_P(BalanceBadInput, RefusedWithResultsUnchanged) {
+    const BadBox& c = GetParam();
+    frm_Balance& s = Open();
+    s.cmd_Calc->click();
+    ASSERT_TRUE(ui.boxes.empty());
+    const TDynamicsResults before = DynamicsResults;
+    const auto* box_name = c.control;
+    auto* box = s.findChild<QLineEdit*>(QString::fromLatin1(box_name));
+    ASSERT_NE(box, nullptr);
+    Type_And_Leave(box, c.text);
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_NE(ui.boxes[0].prompt.find(c.message), std::string::npos) << ui.boxes[0].prompt;
+    EXPECT_EQ(box->text().toStdString(), std::strlen(c.box_after) ? c.box_after : c.text);
+    EXPECT_TRUE(DynamicsResults == before);
+    EXPECT_EQ(StatusFlags.BalanceDone, kTrue);
+    // Calculate with the box as it stands changes nothing either, unless the box was mended.
+    if (std::strlen(c.box_after) == 0) {
+        ui.boxes.clear();
+        s.cmd_Calc->click();
+        EXPECT_EQ(ui.boxes.size(), std::strcmp(c.control, "txt_MRproduct(2)") ? 1u : 0u);
+    }
+}
+
+constexpr const char* kNumber = "Please enter a numeric value in this box.";
+constexpr const char* kPositive = "This value must be positive.  Please redo.";
+constexpr const char* kFluct = "Coefficient of fluctuation must be between zero and one";
+
+INSTANTIATE_TEST_SUITE_P(
+    Boxes, BalanceBadInput,
+    ::testing::Values(BadBox{"MassEmpty", "txt_BerkMass(2)", "", kNumber, ""},
+                      BadBox{"MassLetters", "txt_BerkMass(4)", "abc", kNumber, ""},
+                      BadBox{"MassZero", "txt_BerkMass(2)", "0", kPositive, "0.01"},
+                      BadBox{"MassNegative", "txt_BerkMass(4)", "-1", kPositive, "0.01"},
+                      BadBox{"MassHuge", "txt_BerkMass(2)", "1e400", kNumber, ""},
+                      BadBox{"RadiusEmpty", "txt_Radius(4)", "", kNumber, ""},
+                      BadBox{"RadiusLetters", "txt_Radius(2)", "x1", kNumber, ""},
+                      BadBox{"RadiusZero", "txt_Radius(4)", "0", kPositive, "0.01"},
+                      BadBox{"RadiusNegative", "txt_Radius(2)", "-1", kPositive, "0.01"},
+                      BadBox{"RadiusHuge", "txt_Radius(4)", "1e400", kNumber, ""},
+                      BadBox{"ProductEmpty", "txt_MRproduct(2)", "", kNumber, ""},
+                      BadBox{"ProductLetters", "txt_MRproduct(2)", "mr", kNumber, ""},
+                      BadBox{"ProductHuge", "txt_MRproduct(2)", "1e400", kNumber, ""},
+                      BadBox{"FluctEmpty", "txt_Fluct", "", kNumber, ""},
+                      BadBox{"FluctLetters", "txt_Fluct", "abc", kNumber, ""},
+                      BadBox{"FluctZero", "txt_Fluct", "0", kFluct, " .05"},
+                      BadBox{"FluctNegative", "txt_Fluct", "-1", kFluct, " .05"},
+                      BadBox{"FluctTwo", "txt_Fluct", "2", kFluct, " .05"},
+                      BadBox{"FluctHuge", "txt_Fluct", "1e400", kNumber, ""}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// A product of 0 or less, or over a stored radius of 0, is refused and the stored product
+// shown again.
+TEST_F(BalanceScreen, ProductEditsThatGiveNoMassAreRefused) {
+    frm_Balance& s = Open();
+    const QString stored = s.txt_MRproduct[4]->text();
+    for (const char* text : {"0", "-1"}) {
+        ui.boxes.clear();
+        Type_And_Leave(s.txt_MRproduct[4], text);
+        ASSERT_EQ(ui.boxes.size(), 1u);
+        EXPECT_EQ(ui.boxes[0].prompt, kPositiveMessage);
+        EXPECT_EQ(s.txt_MRproduct[4]->text(), stored);
+    }
+    BalanceData.BalanceRadius[4] = 0;
+    ui.boxes.clear();
+    Type_And_Leave(s.txt_MRproduct[4], "1");
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].prompt, kPositiveMessage);
+    EXPECT_EQ(StatusFlags.BalanceDone, kFalse);
+}
+
+}  // namespace
+}  // namespace korvamo
