@@ -76,6 +76,10 @@ void Slot(int16_t slot, int16_t kind, int16_t index) {
 
 frm_Balance::frm_Balance() : Legacy_Form(QStringLiteral("frm_Balance")) {
     setWindowTitle(QStringLiteral("Linkage Balancing"));
+    // A close box (the same as Done or Cancel) and no maximise or minimise button.
+    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                    Qt::WindowCloseButtonHint) &
+                   ~(Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint));
 
     lbl_Header = Make_Label(this, QStringLiteral("lbl_Header"));
     lbl_Header->setStyleSheet(

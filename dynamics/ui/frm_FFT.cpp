@@ -55,6 +55,10 @@ int16_t Step_Count() {
 
 frm_FFT::frm_FFT() : Legacy_Form(QStringLiteral("frm_FFT")) {
     setWindowTitle(QStringLiteral("Fourier Transform"));
+    // A close box (the same as Done or Cancel) and no maximise or minimise button.
+    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                    Qt::WindowCloseButtonHint) &
+                   ~(Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint));
 
     auto* function = new QGroupBox(QStringLiteral("Function for FFT"), this);
     cmb_Var1 = new Legacy_Combo(QStringLiteral("cmb_Var1"), function);

@@ -3,6 +3,8 @@
 
 #include "animation/ui/frm_Animate.h"
 #include "animation/ui/frm_Cayley.h"
+#include "dynamics/ui/frm_Balance.h"
+#include "dynamics/ui/frm_FFT.h"
 #include "dynamics/ui/frm_MassProp.h"
 #include "dynamics/ui/frm_Matrix.h"
 #include "home/ui/frm_Disclaimer.h"
@@ -39,8 +41,10 @@ std::string Caption_Prefix() {
 const std::vector<CaptionRow>& Caption_Table() {
     static const std::vector<CaptionRow> table = {
         {Load<frm_Animate>, "Animation Screen"},
+        {Load<frm_Balance>, "Linkage Balancing"},
         {Load<frm_Cayley>, "Linkage Cognates"},
         {Load<frm_Disclaimer>, ""},
+        {Load<frm_FFT>, "Fourier Transform"},
         {Load<frm_HomeScreen>, "Home Screen"},
         {Load<frm_Inputnew>, "Input Screen"},
         {Load<frm_MassProp>, "Dynamics Screen"},

@@ -4,14 +4,18 @@
 // refused with their messages and nothing computed.
 #include <gtest/gtest.h>
 
+#include <algorithm>
 #include <cmath>
 #include <functional>
 
 #include "dynamics/core/fourier.h"
 #include "dynamics/ui/frm_FFT.h"
 #include "engine/catalogue.h"
+#include "output/ui/frm_Plot.h"
 #include "selection/core/presets.h"
 #include "selection/core/variable_lists.h"
+#include "selection/ui/frm_PlotType.h"
+#include "selection/ui/window_selection.h"
 #include "tests/dynamics/ui/balance_fixture.h"
 
 namespace korvamo {
@@ -63,6 +67,41 @@ TEST_F(FFTScreen, APickFeedsTheFourGraphsAndDoneOffersCurrentFFT) {
     StatusFlags.FFTDone = kFalse;
     EXPECT_FALSE(Acceptable_Variable("Current FFT", Variable_Entries()));
     EXPECT_GT(before.size(), Offered_Presets(2).size());
+}
+
+// After Done the spectrum is plotted through the plot screens as any output: the preset of
+// its four rows on the four-window plot shows the screen's spectrum point for point.
+TEST_F(FFTScreen, CurrentFFTIsPlottedThroughThePlotScreens) {
+    Open([&](frm_FFT& s) {
+        Pick(s.cmb_Var1, "Torque 12");
+        s.cmd_Done->click();
+    });
+    ASSERT_EQ(StatusFlags.FFTDone, kTrue);
+    frm_Plot3* shown = nullptr;
+    runner.On<frm_PlotType>(
+        [](QDialog& type) { qobject_cast<frm_PlotType*>(&type)->cmd_PickPlotDone->click(); });
+    runner.On<frm_PlotSelect3>([](QDialog& select) {
+        auto* s = qobject_cast<frm_PlotSelect3*>(&select);
+        s->opt_Plotstyle[1]->click();
+        const auto items = s->cmb_Preset->Items();
+        const auto at =
+            std::find(items.begin(), items.end(), "Current FFT - Real, Imag, Mag, Phase");
+        ASSERT_NE(at, items.end());
+        s->cmb_Preset->Set_ListIndex(static_cast<int>(at - items.begin()));
+        s->cmd_Done->click();
+    });
+    runner.On<frm_Plot3>([&](QDialog& plot) {
+        shown = qobject_cast<frm_Plot3*>(&plot);
+        shown->cmd_Done->click();
+    });
+    Home().cmd_Plot_Click();
+    ASSERT_NE(shown, nullptr);
+    for (size_t i = 0; i < 4; ++i) {
+        const auto& data = shown->grf_Plot[i]->Data(1);
+        ASSERT_EQ(data.size(), static_cast<size_t>(FourierData.Harmonics + 1)) << i;
+        for (size_t j = 0; j < data.size(); ++j)
+            EXPECT_EQ(data[j], FourierData.FFTResult[i][j]) << i << " " << j;
+    }
 }
 
 TEST_F(FFTScreen, CancelWithdrawsTheSpectrum) {

@@ -9,6 +9,8 @@
 
 #include "animation/ui/frm_Animate.h"
 #include "animation/ui/frm_Cayley.h"
+#include "dynamics/ui/frm_Balance.h"
+#include "dynamics/ui/frm_FFT.h"
 #include "dynamics/ui/frm_MassProp.h"
 #include "dynamics/ui/frm_Matrix.h"
 #include "home/ui/captions.h"
@@ -126,13 +128,13 @@ TEST_F(StartupChain, CaptionsArePrefixNineBlanksAndNameInTableOrder) {
     ASSERT_EQ(Loaded_Forms(), std::vector<std::string>{});
     Set_Captions();
     EXPECT_EQ(Loaded_Forms(),
-              (std::vector<std::string>{"frm_Animate", "frm_Cayley", "frm_Disclaimer",
-                                        "frm_HomeScreen", "frm_Inputnew", "frm_MassProp",
-                                        "frm_Matrix", "frm_Plot1", "frm_Plot2", "frm_Plot3",
-                                        "frm_PlotType", "frm_PrintSelect", "frm_PlotSelect1",
-                                        "frm_PlotSelect2", "frm_PlotSelect3", "frm_PlotSelect4",
-                                        "frm_Synth2A", "frm_Synth2B", "frm_Synth3", "frm_User",
-                                        "frm_PrintData"}));
+              (std::vector<std::string>{
+                  "frm_Animate",     "frm_Balance",     "frm_Cayley",      "frm_Disclaimer",
+                  "frm_FFT",         "frm_HomeScreen",  "frm_Inputnew",    "frm_MassProp",
+                  "frm_Matrix",      "frm_Plot1",       "frm_Plot2",       "frm_Plot3",
+                  "frm_PlotType",    "frm_PrintSelect", "frm_PlotSelect1", "frm_PlotSelect2",
+                  "frm_PlotSelect3", "frm_PlotSelect4", "frm_Synth2A",     "frm_Synth2B",
+                  "frm_Synth3",      "frm_User",        "frm_PrintData"}));
     EXPECT_EQ(Load_Screen<frm_Animate>().windowTitle(),
               QStringLiteral("KORVAMO for Windows         Animation Screen"));
     EXPECT_EQ(Load_Screen<frm_Cayley>().windowTitle(),
@@ -152,6 +154,10 @@ TEST_F(StartupChain, CaptionsArePrefixNineBlanksAndNameInTableOrder) {
               QStringLiteral("KORVAMO for Windows         Dynamics Screen"));
     EXPECT_EQ(Load_Screen<frm_Matrix>().windowTitle(),
               QStringLiteral("KORVAMO for Windows         Matrix Screen"));
+    EXPECT_EQ(Load_Screen<frm_Balance>().windowTitle(),
+              QStringLiteral("KORVAMO for Windows         Linkage Balancing"));
+    EXPECT_EQ(Load_Screen<frm_FFT>().windowTitle(),
+              QStringLiteral("KORVAMO for Windows         Fourier Transform"));
     EXPECT_EQ(Load_Screen<frm_User>().windowTitle(),
               QStringLiteral("KORVAMO for Windows         "));
     EXPECT_EQ(Load_Screen<frm_Title>().windowTitle(), QStringLiteral("   "));  // keeps its own
