@@ -146,24 +146,29 @@ frm_FFT::frm_FFT() : Legacy_Form(QStringLiteral("frm_FFT")) {
                     "frm_FFT.PrintForm");
     for (QCheckBox* b : {chk_HGrid, chk_VGrid, chk_Sticks, chk_Line})
         Connect_Handler(b, &QCheckBox::clicked, this, &F::Redraw_FFT, "frm_FFT.Redraw");
-    for (Legacy_Combo* c : {cmb_Var1, cmb_Com1, cmb_Harmonics})
+    for (Legacy_Combo* c : {cmb_Var1, cmb_Com1, cmb_Harmonics}) {
+        c->installEventFilter(this);
         if (c->lineEdit()) c->lineEdit()->installEventFilter(this);
+    }
 }
 
 bool frm_FFT::eventFilter(QObject* watched, QEvent* event) {
     if (event->type() == QEvent::KeyPress) {
         const auto* key = static_cast<QKeyEvent*>(event);
         if (key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter) {
-            // Enter in a picker's box is its pick.
-            if (watched == cmb_Var1->lineEdit()) {
+            // Enter in a picker's box is its pick (taken here, so that it presses no button).
+            auto in = [watched](Legacy_Combo* c) {
+                return watched == c || watched == c->lineEdit();
+            };
+            if (in(cmb_Var1)) {
                 Run_Handler("frm_FFT.cmb_Var1", [this] { cmb_Var1_Click(); });
                 return true;
             }
-            if (watched == cmb_Com1->lineEdit()) {
+            if (in(cmb_Com1)) {
                 Run_Handler("frm_FFT.cmb_Com1", [this] { cmb_Com1_Click(); });
                 return true;
             }
-            if (watched == cmb_Harmonics->lineEdit()) {
+            if (in(cmb_Harmonics)) {
                 Run_Handler("frm_FFT.cmb_Harmonics", [this] { cmb_Harmonics_Click(); });
                 return true;
             }

@@ -56,8 +56,7 @@ void Report_Picture::paintEvent(QPaintEvent* /*event*/) {
             painter.drawText(4 + (item.column - 1) * width, y + metrics.ascent(),
                              QString::fromStdString(item.text));
         y += height;
-        if (static_cast<int>(i) == rule_after_)
-            painter.drawLine(0, y - height / 2, this->width(), y - height / 2);
+        if (static_cast<int>(i) == rule_after_) painter.drawLine(0, y, this->width(), y);
     }
 }
 

@@ -6,6 +6,7 @@
 
 #include <cmath>
 #include <cstring>
+#include <filesystem>
 
 #include "dynamics/core/balance.h"
 #include "dynamics/core/balance_boxes.h"
@@ -70,6 +71,11 @@ TEST_F(BalanceScreen, CalculateBalancesAndDrawsGraphsAndReport) {
     EXPECT_TRUE(s.pct_Pict1->isVisibleTo(&s));
     EXPECT_TRUE(s.cmd_Done->isEnabled());
     EXPECT_TRUE(s.cmd_copy->isEnabled());
+    const std::string dir = std::string(KORVAMO_TEST_OUTPUT) + "/balance";
+    std::filesystem::create_directories(dir);
+    s.resize(1100, 820);
+    QCoreApplication::processEvents();
+    EXPECT_TRUE(s.grab().save(QString::fromStdString(dir + "/balance_screen.png")));
     // The smoothed torque keeps the mean and scales the deviations by the coefficient.
     EXPECT_NEAR(R.FlywheelTorque[0] - R.FlywheelTorque[1],
                 0.05 * (R.TorqueBalanced[0][0] - R.TorqueBalanced[0][1]), 1e-3);
