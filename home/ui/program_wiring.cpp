@@ -6,6 +6,7 @@
 #include "animation/ui/frm_Animate.h"
 #include "animation/ui/frm_Cayley.h"
 #include "dynamics/core/matrix_labels.h"
+#include "dynamics/ui/frm_FFT.h"
 #include "dynamics/ui/frm_Matrix.h"
 #include "engine/display_hook.h"
 #include "foundation/seam.h"
@@ -16,6 +17,7 @@
 #include "home/ui/frm_HomeScreen.h"
 #include "home/ui/frm_Inputnew.h"
 #include "home/ui/input_procedures.h"
+#include "output/core/headings.h"
 #include "output/ui/plot_selection_link.h"
 #include "output/ui/print_selection_link.h"
 #include "output/ui/data_panel.h"
@@ -204,6 +206,12 @@ class Input_Boxes : public InputScreenBoxes {
     void Show_Run_Data_Panels() override { korvamo::Show_Run_Data_Panels(); }
 };
 
+// The variable the Fourier screen shows, for the headings of harmonic data.
+class Fourier_Screen_Text : public FourierScreenLink {
+  public:
+    std::string Variable_Text() override { return Load_Screen<frm_FFT>().cmb_Var1->Text(); }
+};
+
 }  // namespace
 
 void Install_Program_Wiring() {
@@ -226,6 +234,8 @@ void Install_Program_Wiring() {
     Seam<PlotSelectionLink>::Install(&plot_selections);
     static Print_Selection_Screen print_selection;
     Seam<PrintSelectionLink>::Install(&print_selection);
+    static Fourier_Screen_Text fourier_text;
+    Seam<FourierScreenLink>::Install(&fourier_text);
     // Made once and kept to program end: its printer outlives the last screen.
     static QtPrinter* printer = new QtPrinter();
     Seam<PrinterServices>::Install(printer);

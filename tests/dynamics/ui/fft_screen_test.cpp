@@ -70,7 +70,8 @@ TEST_F(FFTScreen, APickFeedsTheFourGraphsAndDoneOffersCurrentFFT) {
 }
 
 // After Done the spectrum is plotted through the plot screens as any output: the preset of
-// its four rows on the four-window plot shows the screen's spectrum point for point.
+// its four rows on the four-window plot shows the screen's spectrum point for point, under
+// the name of the variable transformed.
 TEST_F(FFTScreen, CurrentFFTIsPlottedThroughThePlotScreens) {
     Open([&](frm_FFT& s) {
         Pick(s.cmb_Var1, "Torque 12");
@@ -96,6 +97,7 @@ TEST_F(FFTScreen, CurrentFFTIsPlottedThroughThePlotScreens) {
     });
     Home().cmd_Plot_Click();
     ASSERT_NE(shown, nullptr);
+    EXPECT_EQ(shown->lbl_Header3->text().toStdString(), "Fourier Transform of  Torque 12");
     for (size_t i = 0; i < 4; ++i) {
         const auto& data = shown->grf_Plot[i]->Data(1);
         ASSERT_EQ(data.size(), static_cast<size_t>(FourierData.Harmonics + 1)) << i;
