@@ -124,6 +124,7 @@ void BM_FourWindowFillOnly1025(benchmark::State& state) {
     OutputSelection.PlotSetCount = 4;
     std::vector<Graph> graphs(4);
     std::vector<Graph*> pointers;
+    pointers.reserve(graphs.size());
     for (Graph& g : graphs) pointers.push_back(&g);
     Setup_Graphs(pointers, GraphBoxes{});
     const SlotLabels labels{{"Theta3", "Theta4", "Veloc CP", "Accel CP"},

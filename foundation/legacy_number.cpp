@@ -11,9 +11,13 @@
 
 namespace korvamo {
 
-double Int(double x) { return std::floor(x); }
+double Int(double x) {
+    return std::floor(x);
+}
 
-double RoundHalfEven(double x) { return std::nearbyint(x); }  // default rounding mode: to even
+double RoundHalfEven(double x) {
+    return std::nearbyint(x);
+}  // default rounding mode: to even
 
 int16_t CInt(double x) {
     if (std::isnan(x)) Raise(kErrOverflow);
@@ -107,7 +111,9 @@ std::string StrDouble(double x) {
     return StrForm(Unsigned<double>(std::fabs(x), 15), neg);
 }
 
-std::string StrInt(int64_t x) { return (x < 0 ? "" : " ") + std::to_string(x); }
+std::string StrInt(int64_t x) {
+    return (x < 0 ? "" : " ") + std::to_string(x);
+}
 
 std::string PlainNumber(Single x) {
     if (std::isnan(x)) return "NaN";

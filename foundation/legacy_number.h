@@ -14,8 +14,12 @@ using Single = float;
 // Flags are 16-bit integers holding True (-1) or False (0).
 constexpr int16_t kTrue = -1;
 constexpr int16_t kFalse = 0;
-inline int16_t Flag(bool b) { return b ? kTrue : kFalse; }
-inline bool IsTrue(int16_t flag) { return flag != 0; }
+inline int16_t Flag(bool b) {
+    return b ? kTrue : kFalse;
+}
+inline bool IsTrue(int16_t flag) {
+    return flag != 0;
+}
 
 // Int: the greatest whole number not above x.
 double Int(double x);

@@ -15,18 +15,18 @@ namespace korvamo {
 
 // The linkage as entered: O2 at the origin, O4 on the positive x axis.
 struct TLinkageModel {
-    Single Link1Length = 0;  // ground, d
-    Single Link2Length = 0;  // crank, a
-    Single Link3Length = 0;  // coupler, b
-    Single Link4Length = 0;  // rocker, c
-    Single CouplerDist = 0;  // p, from joint A to the coupler point
-    Single CouplerAngle = 0;     // delta, radians, from line A-B to line A-coupler point
-    Single CouplerAngleDeg = 0;  // the same in degrees
+    Single Link1Length = 0;        // ground, d
+    Single Link2Length = 0;        // crank, a
+    Single Link3Length = 0;        // coupler, b
+    Single Link4Length = 0;        // rocker, c
+    Single CouplerDist = 0;        // p, from joint A to the coupler point
+    Single CouplerAngle = 0;       // delta, radians, from line A-B to line A-coupler point
+    Single CouplerAngleDeg = 0;    // the same in degrees
     std::string CouplerAngleText;  // degrees as the input screen stored them
-    int16_t Circuit = 0;       // 1 Open, 2 Crossed
-    int16_t CircuitSign = 0;   // -1 Open, +1 Crossed
-    std::string CircuitText;   // "Open" or "Crossed"
-    std::string GrashofCode;   // "Y", "N" or "SC"
+    int16_t Circuit = 0;           // 1 Open, 2 Crossed
+    int16_t CircuitSign = 0;       // -1 Open, +1 Crossed
+    std::string CircuitText;       // "Open" or "Crossed"
+    std::string GrashofCode;       // "Y", "N" or "SC"
     int16_t IsParallelogram = kFalse;
     // 0 coupler-point distance, 1 ground, 2 crank, 3 coupler, 4 rocker (Copy_Links).
     std::array<Single, 5> LinkLength{};
@@ -41,9 +41,9 @@ struct TRunSettings {
     Single StartTheta = 0, EndTheta = 0, DeltaTheta = 0;           // radians
     Single StartThetaDeg = 0, EndThetaDeg = 0, DeltaThetaDeg = 0;  // degrees
     Single StartTime = 0, FinishTime = 0, DeltaTime = 0;           // seconds
-    Single Theta0 = 0;  // degrees
-    Single Omega2 = 0;  // rad/s
-    Single Alpha2 = 0;  // rad/s^2
+    Single Theta0 = 0;                                             // degrees
+    Single Omega2 = 0;                                             // rad/s
+    Single Alpha2 = 0;                                             // rad/s^2
     Single StepCount = 0;  // last step of the run, 0 to 1024
     std::string AngleRef;  // range of the stored angles ("abs", ...)
 
@@ -85,7 +85,7 @@ struct TFileInfo {
 };
 
 struct TUnitSettings {
-    int16_t UnitSystem = 0;  // 1 ips, 2 fps, 3 SI, 4 cgs, 5 kg-mm-s
+    int16_t UnitSystem = 0;                    // 1 ips, 2 fps, 3 SI, 4 cgs, 5 kg-mm-s
     std::array<std::string, 21> UnitLabels{};  // entries 1 to 18 used, 19 empty
     int16_t UnitCount = 0;
 
@@ -126,10 +126,10 @@ struct TAnimationState {
     int32_t TraceColor = 0, PivotColor = 0, TraceJointColor = 0;
     // Display options, "Y" or "N".
     std::string TraceFlag, StepFlag, LinksHidden, CentrodeFlag, CouplerPathFlag;
-    Single DelayCount = 0;    // iterations of the wait after each frame
+    Single DelayCount = 0;     // iterations of the wait after each frame
     int32_t DelayCounter = 0;  // loop variable of that wait
     int16_t Cycles = 0;
-    int16_t StepPos = 0;  // position drawn by the next single Step
+    int16_t StepPos = 0;                // position drawn by the next single Step
     Single CouplerX = 0, CouplerY = 0;  // coupler point of the position being drawn
 
     bool operator==(const TAnimationState&) const = default;

@@ -32,14 +32,14 @@ enum ErrorNumber : int32_t {
 };
 
 class RuntimeError : public std::runtime_error {
-public:
+  public:
     RuntimeError(int32_t number, std::string description);
     explicit RuntimeError(int32_t number);
 
     int32_t Number() const { return number_; }
     const std::string& Description() const { return description_; }
 
-private:
+  private:
     int32_t number_;
     std::string description_;
 };

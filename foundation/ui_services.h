@@ -41,7 +41,7 @@ enum MsgBoxAnswer : int32_t {
 // A file dialog request, with the legacy common-dialog fields.
 struct FileDialogRequest {
     std::string title;
-    std::string filter;    // "Description (*.ext)|*.ext|..." as the legacy filter text
+    std::string filter;  // "Description (*.ext)|*.ext|..." as the legacy filter text
     int32_t filter_index = 1;
     std::string file_name;  // offered name
     std::string initial_dir;

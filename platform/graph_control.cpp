@@ -203,7 +203,7 @@ void Graph_Control::Refresh() {
             for (int p = 0; p < points; ++p)
                 line.append(QPointF(p + 1, values[static_cast<size_t>(p)]));
             if (sticks) {
-                stick.reserve(3 * points);
+                stick.reserve(3 * static_cast<qsizetype>(points));
                 for (int p = 0; p < points; ++p) {
                     stick.append(QPointF(p + 1, base));
                     stick.append(QPointF(p + 1, values[static_cast<size_t>(p)]));

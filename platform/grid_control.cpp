@@ -4,6 +4,7 @@
 #include <QAbstractTableModel>
 #include <QHeaderView>
 #include <QTimer>
+#include <cmath>
 
 namespace korvamo {
 
@@ -11,7 +12,7 @@ namespace {
 
 // Twips to pixels at the screen's 96 dots an inch (1440 twips an inch).
 int Pixels(Single twips) {
-    return static_cast<int>(static_cast<double>(twips) * 96.0 / 1440.0 + 0.5);
+    return static_cast<int>(std::lround(static_cast<double>(twips) * 96.0 / 1440.0));
 }
 
 Qt::Alignment Alignment(int16_t code) {

@@ -28,6 +28,7 @@ void Legacy_Combo::Set_Items(const std::vector<std::string>& items) {
 
 std::vector<std::string> Legacy_Combo::Items() const {
     std::vector<std::string> items;
+    items.reserve(static_cast<size_t>(count()));
     for (int i = 0; i < count(); ++i) items.push_back(itemText(i).toStdString());
     return items;
 }
@@ -80,6 +81,7 @@ void Legacy_List::Set_Items(const std::vector<std::string>& items) {
 
 std::vector<std::string> Legacy_List::Items() const {
     std::vector<std::string> items;
+    items.reserve(static_cast<size_t>(count()));
     for (int i = 0; i < count(); ++i) items.push_back(item(i)->text().toStdString());
     return items;
 }

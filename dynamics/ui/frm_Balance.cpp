@@ -113,14 +113,14 @@ frm_Balance::frm_Balance() : Legacy_Form(QStringLiteral("frm_Balance")) {
         txt_MRproduct[static_cast<size_t>(link)] = Make_Box(frame, Indexed("txt_MRproduct", link));
         const int unit = link == 2 ? 0 : 2;
         lbl_Unit[static_cast<size_t>(unit)] = Make_Label(frame, Indexed("lbl_Unit", unit));
-        lbl_Unit[static_cast<size_t>(unit + 1)] = Make_Label(frame, Indexed("lbl_Unit", unit + 1));
+        lbl_Unit[static_cast<size_t>(unit) + 1] = Make_Label(frame, Indexed("lbl_Unit", unit + 1));
         auto* grid = new QGridLayout(frame);
         grid->addWidget(Make_Label(frame, {}, QStringLiteral("Mass")), 0, 0);
         grid->addWidget(Make_Label(frame, {}, QStringLiteral("Radius")), 0, 1);
         grid->addWidget(txt_BerkMass[static_cast<size_t>(link)], 1, 0);
         grid->addWidget(txt_Radius[static_cast<size_t>(link)], 1, 1);
         grid->addWidget(lbl_Unit[static_cast<size_t>(unit)], 2, 0);
-        grid->addWidget(lbl_Unit[static_cast<size_t>(unit + 1)], 2, 1);
+        grid->addWidget(lbl_Unit[static_cast<size_t>(unit) + 1], 2, 1);
         grid->addWidget(Make_Label(frame, {}, QStringLiteral("MR Product")), 3, 0);
         grid->addWidget(txt_MRproduct[static_cast<size_t>(link)], 3, 1);
         frames->addWidget(frame);

@@ -230,7 +230,7 @@ void frm_MassProp::Fill_From_Model() {
 
 void frm_MassProp::Set_Unit_Labels() {
     const auto& units = UnitSettings.UnitLabels;
-    auto set = [&units](QLabel* label, size_t entry) {
+    auto set = [&](QLabel* label, size_t entry) {
         label->setText(QString::fromStdString(units[entry]));
     };
     set(lbl_MassUnit, 14);

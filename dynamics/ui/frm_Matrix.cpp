@@ -81,7 +81,7 @@ frm_Matrix::frm_Matrix(QWidget* parent) : Legacy_Form(QStringLiteral("frm_Matrix
     auto* matrix = new QGridLayout(fra_Matrix);
     matrix->setSpacing(2);
     for (int i = 1; i <= 9; ++i)
-        matrix->addWidget(lbl_Var[static_cast<size_t>(9 + i)] =
+        matrix->addWidget(lbl_Var[static_cast<size_t>(i) + 9] =
                               Name_Label(fra_Matrix, 9 + i, kVariableNames[i - 1]),
                           0, i - 1);
     for (int j = 1; j <= 9; ++j)

@@ -94,7 +94,7 @@ std::vector<int16_t> Tabulated_Steps() {
     if (every < 1) Raise(kErrInvalidCall);
     const int16_t last = Last_Point();
     std::vector<int16_t> steps;
-    steps.reserve(static_cast<size_t>(last / every + 1));
+    steps.reserve(static_cast<size_t>(last / every) + 1);
     for (int s = 0; s <= last; s += every) steps.push_back(static_cast<int16_t>(s));
     return steps;
 }

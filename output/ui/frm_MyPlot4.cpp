@@ -194,9 +194,8 @@ frm_MyPlot4::frm_MyPlot4() : Legacy_Form(QStringLiteral("frm_MyPlot4")) {
 
 void frm_MyPlot4::Place_Labels() {
     // The window runs from -1.1 R to 1.1 R across and from 1.115 R down to -1.115 R.
-    const int size = kPictureSize;
-    auto px = [size](double x) { return static_cast<int>((x + 1.1) / 2.2 * size); };
-    auto py = [size](double y) { return static_cast<int>((1.115 - y) / 2.23 * size); };
+    auto px = [](double x) { return static_cast<int>((x + 1.1) / 2.2 * kPictureSize); };
+    auto py = [](double y) { return static_cast<int>((1.115 - y) / 2.23 * kPictureSize); };
     for (QLabel* l :
          {lbl_Xmin, lbl_Xmax, lbl_Ymin, lbl_Ymax, Lbl_zero, lbl_Comp[0], lbl_Comp[1], lbl_LeftTitle,
           lbl_PlotUnits, lbl_name[0], lbl_name[1], lbl_vector[0], lbl_vector[1]})
@@ -211,7 +210,8 @@ void frm_MyPlot4::Place_Labels() {
     lbl_LeftTitle->move(4, 4);
     lbl_PlotUnits->move(4, 4 + lbl_LeftTitle->height());
     for (int i = 0; i < 2; ++i) {
-        const int y = size - 2 * (lbl_name[0]->height() + 2) + i * (lbl_name[0]->height() + 2);
+        const int y =
+            kPictureSize - 2 * (lbl_name[0]->height() + 2) + i * (lbl_name[0]->height() + 2);
         lbl_name[i]->move(4, y);
         lbl_vector[i]->move(40, y);
     }

@@ -45,6 +45,7 @@ Graph_Control* Screen_Graph(QWidget* screen, int index) {
 
 std::vector<Graph_Control*> Screen_Graphs(QWidget* screen, int count) {
     std::vector<Graph_Control*> graphs;
+    graphs.reserve(static_cast<size_t>(count > 0 ? count : 0));
     for (int i = 0; i < count; ++i) graphs.push_back(Screen_Graph(screen, i));
     return graphs;
 }

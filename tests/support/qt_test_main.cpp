@@ -1,9 +1,9 @@
 // Test main for screen tests: a headless QApplication around GoogleTest. The platform is
 // set here because test discovery runs the binary before ctest's environment applies.
+#include <gtest/gtest.h>
+
 #include <QApplication>
 #include <cstdlib>
-
-#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
     setenv("QT_QPA_PLATFORM", "offscreen", 0);

@@ -26,7 +26,11 @@ std::string ScriptedUi::NextFile(const FileDialogRequest& request) {
     return path;
 }
 
-std::string ScriptedUi::ShowOpen(const FileDialogRequest& request) { return NextFile(request); }
-std::string ScriptedUi::ShowSave(const FileDialogRequest& request) { return NextFile(request); }
+std::string ScriptedUi::ShowOpen(const FileDialogRequest& request) {
+    return NextFile(request);
+}
+std::string ScriptedUi::ShowSave(const FileDialogRequest& request) {
+    return NextFile(request);
+}
 
 }  // namespace korvamo::testing

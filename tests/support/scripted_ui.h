@@ -18,7 +18,7 @@ struct ShownBox {
 };
 
 class ScriptedUi : public UiServices {
-public:
+  public:
     // Installs itself for the lifetime of the object.
     ScriptedUi();
     ~ScriptedUi() override;
@@ -40,7 +40,7 @@ public:
     int home_shown = 0;           // modally
     int home_shown_modeless = 0;  // without waiting
 
-private:
+  private:
     std::string NextFile(const FileDialogRequest& request);
     std::deque<int32_t> answers_;
     std::deque<std::string> files_;

@@ -5,8 +5,10 @@
 #include <QGroupBox>
 #include <QLabel>
 #include <QPalette>
+#include <algorithm>
 #include <cstring>
 #include <fstream>
+#include <iterator>
 #include <vector>
 
 #include "dynamics/core/force_solution.h"
@@ -156,10 +158,12 @@ TEST_P(BadBox, EveryBoxRefusesSolveAndKeepsTheTables) {
         EXPECT_EQ(ui.boxes[0].prompt, kMassBoxMessage);
         EXPECT_EQ(ui.boxes[0].style, vbOKOnly + vbExclamation);
         EXPECT_EQ(dyn->focusWidget(), box) << name;
-        EXPECT_EQ(std::memcmp(&before.LinkMass, &MassProperties.LinkMass, sizeof before.LinkMass),
-                  0)
+        EXPECT_TRUE(std::equal(std::begin(before.LinkMass), std::end(before.LinkMass),
+                               std::begin(MassProperties.LinkMass)))
             << name;
-        EXPECT_EQ(std::memcmp(forces, DynamicsResults.ForceTable, sizeof forces), 0) << name;
+        EXPECT_TRUE(std::equal(&forces[0][0][0], &forces[0][0][0] + sizeof forces / sizeof(Single),
+                               &DynamicsResults.ForceTable[0][0][0]))
+            << name;
         EXPECT_FALSE(IsTrue(StatusFlags.DynamicsDone)) << name;
         EXPECT_FALSE(dyn->cmd_Done->isEnabled()) << name;
         EXPECT_TRUE(dyn->isVisible());

@@ -113,6 +113,7 @@ TEST_F(GraphFill, PlotPutsSlotIIntoGraphI) {
     OutputSelection.PlotSetCount = 4;
     std::vector<Graph> graphs(4);
     std::vector<Graph*> pointers;
+    pointers.reserve(graphs.size());
     for (Graph& g : graphs) pointers.push_back(&g);
     Setup_Graphs(pointers, GraphBoxes{});
     SlotLabels labels{{"Theta3", "Veloc CP", "Veloc CP", "w4 / w2"}, {"Mag", "X", "Ang", "Mag"}};

@@ -49,7 +49,7 @@ class PictureScreens : public SelectionFixture {
             QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
     }
     // Picks a polar variable and presses Done; `script` runs on the polar screen.
-    void Polar_Plot(const char* variable, std::function<void(frm_MyPlot4&)> script) {
+    void Polar_Plot(const char* variable, const std::function<void(frm_MyPlot4&)>& script) {
         runner.On<frm_MyPlot4>(
             [script](QDialog& screen) { script(static_cast<frm_MyPlot4&>(screen)); });
         runner.On<frm_PlotSelect4>([&, variable](QDialog&) {
