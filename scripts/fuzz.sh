@@ -12,7 +12,8 @@ dir=build-fuzz
 mkdir -p "$dir/obj" "$dir/seeds" "$dir/corpus"
 flags=(-std=c++20 -O1 -g -fno-omit-frame-pointer -fno-math-errno -I.
        -fsanitize=address,undefined -fno-sanitize-recover=undefined)
-sources=(foundation/*.cpp engine/*.cpp animation/core/*.cpp home/core/*.cpp)
+# The libraries the reader links: home_core and everything below it.
+sources=(foundation/*.cpp engine/*.cpp selection/core/*.cpp animation/core/*.cpp home/core/*.cpp)
 # Each library file with the fuzzer's coverage, four at a time.
 rm -f "$dir"/obj/*.o
 printf '%s\n' "${sources[@]}" | xargs -P 4 -I{} sh -c \
