@@ -45,6 +45,8 @@ std::string ErrorDescription(int32_t number) {
             return "Path not found";
         case 380:
             return "Invalid property value";
+        case 400:
+            return "Form already displayed; can't show modally";
         case 32755:
             return "Cancel was selected.";
         default:

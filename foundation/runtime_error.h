@@ -28,6 +28,7 @@ enum ErrorNumber : int32_t {
     kErrPathFileAccess = 75,
     kErrPathNotFound = 76,
     kErrInvalidPropertyValue = 380,
+    kErrFormAlreadyShown = 400,
     kErrCancel = 32755,  // a file, save or printer dialog was cancelled
 };
 

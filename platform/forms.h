@@ -1,10 +1,13 @@
 // Showing screens: centring, modal and modeless showing, the identity header of the output
 // screens, the hourglass scope and ending the program. Screens are plain QDialogs.
 //
-// Modal showing follows the legacy rule: Show_Modal returns when the screen hides itself
-// (hide() ends its event loop). Under a ModalRunner, as in tests, no event loop is entered:
-// the runner's script for the screen runs while it is shown, then the screen is hidden, so
-// a test drives whole chains of screens without blocking.
+// Modal showing follows the legacy rule: Show_Modal returns when the screen has been hidden
+// and control is back in its event loop. Showings nest: a modal screen may hide itself and
+// show another modally from its handler, and that one may show the first again (Select
+// Another); the first screen then runs a second loop above its first, and each showing
+// returns as the stack unwinds. A hidden screen is never modal. Under a ModalRunner, as in
+// tests, the same loops run, and the runner's script for a screen runs inside its loop as a
+// user's actions would; so what the real loop refuses, a test meets too.
 #pragma once
 
 #include <QDialog>
@@ -28,7 +31,8 @@ void Center_Form(QWidget* screen);
 
 // Shows the screen modally; returns the dialog's result code when it has been hidden. When
 // the screen hides and leaves no window of the program active, the window that was active
-// when it opened is activated again.
+// when it opened is activated again. A screen already on show in a modal loop is not shown
+// again: error 400 is reported under its name and Rejected returned.
 int Show_Modal(QDialog* screen);
 // Shows the screen and returns at once (raised and activated).
 void Show_Modeless(QWidget* screen);
@@ -61,10 +65,13 @@ void End_Program();
 bool Program_Ended();
 
 // Test driver for modal screens; installs itself for its lifetime (they nest, the
-// innermost wins). While installed, Show_Modal shows the screen, runs the script queued
-// for its objectName (scripts for one name run in the order queued, one per showing; the
-// fallback script, if any, for a screen with none queued), then hides the screen if the
-// script left it visible, and returns the dialog's result.
+// innermost wins). While installed, Show_Modal shows the screen and enters its modal loop
+// as always; from inside that loop the runner runs the script queued for its objectName
+// (scripts for one name run in the order queued, one per showing; the fallback script, if
+// any, for a screen with none queued), then hides the screen if the script left it
+// visible, which ends the loop. Faults of the modal showing (a screen shown modally while
+// it is on show in a loop, a hidden window left modal) go to the fault handler, which the
+// test main sets to fail the test.
 class ModalRunner {
   public:
     using Script = std::function<void(QDialog& screen)>;
@@ -85,11 +92,20 @@ class ModalRunner {
     std::vector<std::string> modeless;  // objectNames shown modeless, in order
     int program_ended = 0;              // End_Program calls
 
+    std::vector<std::string> faults;  // faults of the modal showing, in order
+
+    using Fault_Handler = std::function<void(const std::string& fault)>;
+    // Returns the handler it replaces.
+    static Fault_Handler Set_Fault_Handler(Fault_Handler handler);
+
     // Used by Show_Modal and Show_Modeless.
     static ModalRunner* Current();
-    void Run(QDialog& screen);
+    void Post_Script(QDialog* screen, const void* showing);
+    void Fault(const std::string& text);
 
   private:
+    void Run(QDialog& screen);
+    static Fault_Handler fault_handler_;
     std::map<std::string, std::vector<Script>> scripts_;
     Script fallback_;
     ModalRunner* previous_;

@@ -32,6 +32,10 @@ void Legacy_Form::Activate() {
     if (Active_Screen() != this) Fire_Activate();
 }
 
+int Legacy_Form::exec() {
+    return Show_Modal(this);
+}
+
 void Legacy_Form::Unload() {
     hide();
     Unregister_Form(this);

@@ -29,6 +29,9 @@ class Legacy_Form : public QDialog {
     // Runs Form_Activate unless this screen is already the active one of the program.
     void Activate();
 
+    // A screen's exec() is its modal showing (Show_Modal), never a loop of its own.
+    int exec() override;
+
     // Unloads the screen: hidden, removed from the registry and deleted once control is back
     // in the event loop. The next Load_Screen of its class makes a fresh one.
     void Unload();

@@ -228,6 +228,71 @@ TEST(ShowModal, AScreenThatHidesItselfWhileBeingShownReturnsAtOnce) {
     EXPECT_EQ(screen.activations, 2);
 }
 
+// A screen that hid itself and opened another is shown modally again from there, as Select
+// Another shows its selection screen: a second loop above its first, ending as the stack
+// unwinds; the handler that opened the other screen goes on only once that one has closed.
+TEST(ShowModal, AHiddenScreenInItsLoopIsShownAgainAboveItAndEveryLoopEnds) {
+    ModalRunner runner;
+    Counting_Form select("frm_Select"), plot("frm_Graph");
+    std::vector<std::string> seen;
+    auto done = [&](const char* what) {
+        select.hide();
+        Show_Modal(&plot);
+        seen.push_back(what);
+    };
+    runner.On("frm_Select", [&](QDialog&) { done("first done returns"); });
+    runner.On("frm_Graph", [&](QDialog&) {
+        plot.hide();
+        Show_Modal(&select);  // Select Another
+        seen.push_back("select another returns");
+    });
+    runner.On("frm_Select", [&](QDialog& screen) {
+        seen.push_back(std::string("again modal=") + (screen.isModal() ? "1" : "0"));
+        done("second done returns");
+    });
+    runner.On("frm_Graph", [&](QDialog&) { plot.hide(); });
+    Show_Modal(&select);
+    EXPECT_EQ(seen, (std::vector<std::string>{"again modal=1", "second done returns",
+                                              "select another returns", "first done returns"}));
+    EXPECT_EQ(runner.modal,
+              (std::vector<std::string>{"frm_Select", "frm_Graph", "frm_Select", "frm_Graph"}));
+    EXPECT_TRUE(runner.faults.empty());
+    for (QWidget* screen : {static_cast<QWidget*>(&select), static_cast<QWidget*>(&plot)}) {
+        EXPECT_FALSE(screen->isVisible());
+        EXPECT_EQ(screen->windowModality(), Qt::NonModal);
+    }
+    EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+// What the modal loop cannot do fails the test that asks for it: a screen on show in its loop
+// shown modally again (the program reports error 400 under the screen's name and goes on),
+// and a hidden window left modal.
+TEST(ShowModal, FaultsOfTheModalShowingFailTheTestWithTheScreensName) {
+    testing::ScriptedUi ui;
+    std::vector<std::string> faults;
+    auto previous =
+        ModalRunner::Set_Fault_Handler([&](const std::string& fault) { faults.push_back(fault); });
+    {
+        ModalRunner runner;
+        Counting_Form screen("frm_Twice"), stray("frm_Stray");
+        runner.On("frm_Twice", [&](QDialog&) {
+            EXPECT_EQ(Show_Modal(&screen), QDialog::Rejected);
+            stray.setWindowModality(Qt::ApplicationModal);  // hidden, yet modal
+        });
+        Show_Modal(&screen);
+        ASSERT_EQ(ui.boxes.size(), 1U);
+        EXPECT_EQ(ui.boxes[0].prompt,
+                  "Error  400   (Form already displayed; can't show modally)  has occurred in "
+                  "frm_Twice\r\r");
+        EXPECT_EQ(faults, (std::vector<std::string>{
+                              "frm_Twice: shown modally while already on show in a modal loop",
+                              "frm_Stray: hidden but still modal"}));
+        EXPECT_EQ(runner.faults, faults);
+        stray.setWindowModality(Qt::NonModal);
+    }
+    ModalRunner::Set_Fault_Handler(previous);
+}
+
 TEST(LegacyForm, WithoutControlBoxEscapeAndCloseDoNotHideIt) {
     Counting_Form fixed("frm_Fixed", false), normal("frm_Normal");
     fixed.show();
