@@ -1,6 +1,6 @@
 // A program started from nothing for the home screens' tests: the program's wiring, the
 // start values of every record as Main gives them, a scripted user for message boxes and
-// dialogs, and a modal runner in place of the nested event loops.
+// dialogs, and a modal runner that plays the user inside the modal loops.
 #pragma once
 
 #include <gtest/gtest.h>

@@ -1,7 +1,7 @@
 // A program started from nothing for the selection and plot screens' tests: the start-up
 // steps of the computing layers with the presets, the graph screens' link to the selection
 // screens, the start values of every record, the default linkage calculated over a chosen
-// run, a scripted user and printer, and a modal runner in place of the nested event loops.
+// run, a scripted user and printer, and a modal runner playing the user in the modal loops.
 #pragma once
 
 #include <gtest/gtest.h>
