@@ -4,6 +4,7 @@ it, since without a window manager the keyboard follows the pointer), waiting fo
 to come and go, and screenshots of the whole display, saved as PNG or read as pixels."""
 import ctypes
 import os
+import shutil
 import subprocess
 import time
 
@@ -43,6 +44,16 @@ X11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
 X11.XDefaultRootWindow.restype = ctypes.c_ulong
 XTST.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
 XTST.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int,
+                                      ctypes.c_ulong]
+X11.XInternAtom.argtypes = [ctypes.c_void_p, ctypes.c_char_p, ctypes.c_int]
+X11.XInternAtom.restype = ctypes.c_ulong
+X11.XGetWindowProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulong, ctypes.c_long,
+                                   ctypes.c_long, ctypes.c_int, ctypes.c_ulong,
+                                   ctypes.POINTER(ctypes.c_ulong), ctypes.POINTER(ctypes.c_int),
+                                   ctypes.POINTER(ctypes.c_ulong),
+                                   ctypes.POINTER(ctypes.c_ulong),
+                                   ctypes.POINTER(ctypes.c_void_p)]
+XTST.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
                                       ctypes.c_ulong]
 
 SHIFTED = {"_": "minus", ":": "semicolon"}
@@ -96,8 +107,10 @@ class Session:
             else:
                 self.key(NAMED.get(letter, letter))
 
-    def shot(self, name):
-        time.sleep(0.5)
+    def shot(self, name, pause=0.5):
+        """A screenshot of the whole display into the folder, after pause seconds (for the
+        screen on top to paint)."""
+        time.sleep(pause)
         subprocess.run(["import", "-window", "root", os.path.join(self.out, name)], check=True)
 
     def pixels(self, window):
@@ -125,16 +138,16 @@ class Session:
         target = bytes(rgb)
         return sum(1 for i in range(0, len(body), 3) if body[i:i + 3] == target)
 
-    def top_screen(self):
-        """The last viewable top-level window in stacking order; the pointer goes to its
-        middle."""
+    def top(self, move=True):
+        """The last viewable top-level window in stacking order and its geometry (x, y,
+        width, height), or (0, None); with move the pointer goes to its middle, where the
+        keyboard then goes."""
         r, parent = ctypes.c_ulong(), ctypes.c_ulong()
         children = ctypes.POINTER(ctypes.c_ulong)()
         n = ctypes.c_uint()
         if not X11.XQueryTree(self.display, self.root, ctypes.byref(r), ctypes.byref(parent),
                               ctypes.byref(children), ctypes.byref(n)):
-            return 0
-        found = 0
+            return 0, None
         try:
             for i in reversed(range(n.value)):
                 a = XWindowAttributes()
@@ -143,14 +156,19 @@ class Session:
                 if a.map_state == 2 and a.width > 20 and a.height > 20:
                     found = children[i]
                     self.geometry[found] = (a.x, a.y, a.width, a.height)
-                    XTST.XTestFakeMotionEvent(self.display, self.screen, a.x + a.width // 2,
-                                              a.y + a.height // 2, 0)
-                    X11.XFlush(self.display)
-                    break
+                    if move:
+                        XTST.XTestFakeMotionEvent(self.display, self.screen,
+                                                  a.x + a.width // 2, a.y + a.height // 2, 0)
+                        X11.XFlush(self.display)
+                    return found, self.geometry[found]
         finally:
             if children:
                 X11.XFree(children)
-        return found
+        return 0, None
+
+    def top_screen(self):
+        """The screen on top (see top), the pointer moved to its middle; 0 if none."""
+        return self.top()[0]
 
     def wait_for_screen(self, previous, seconds):
         """Waits until another screen than previous is on top; its window, or None."""
@@ -196,3 +214,98 @@ class Session:
             self.key("Return")
             self.key("Return")
         return self.press_until_next_screen(user, sign_in, tries=1)
+
+    def click(self, x, y):
+        """A left click at a point of the display."""
+        XTST.XTestFakeMotionEvent(self.display, self.screen, x, y, 0)
+        X11.XFlush(self.display)
+        time.sleep(0.2)
+        XTST.XTestFakeButtonEvent(self.display, 1, 1, 0)
+        XTST.XTestFakeButtonEvent(self.display, 1, 0, 0)
+        X11.XFlush(self.display)
+        time.sleep(0.4)
+
+    def double_click(self, x, y):
+        XTST.XTestFakeMotionEvent(self.display, self.screen, x, y, 0)
+        X11.XFlush(self.display)
+        time.sleep(0.2)
+        for _ in range(2):
+            XTST.XTestFakeButtonEvent(self.display, 1, 1, 0)
+            XTST.XTestFakeButtonEvent(self.display, 1, 0, 0)
+            X11.XFlush(self.display)
+            time.sleep(0.05)
+        time.sleep(0.3)
+
+    def next_screen(self, current, press, what, tries=4):
+        """As press_until_next_screen, with the new screen's geometry: (window, geometry)."""
+        window = self.press_until_next_screen(current, press, tries, what)
+        return window, self.geometry[window]
+
+    def back_to(self, screen, seconds=10):
+        """Waits until screen is on top again; raises if the screen above does not close."""
+        if not self.wait_for_return_to(screen, seconds):
+            raise RuntimeError("the screen above did not close")
+        return True
+
+    def wait_for_dialog(self, previous, seconds, min_width):
+        """Waits until a window at least min_width wide other than previous is on top (menus
+        that pop up on the way are narrower); the window, or None."""
+        deadline = time.time() + seconds
+        while time.time() < deadline:
+            current = self.top_screen()
+            if current and current != previous and self.geometry[current][2] >= min_width:
+                time.sleep(0.3)
+                return current
+            time.sleep(0.1)
+        return None
+
+    def caption(self, window):
+        """The window's caption (_NET_WM_NAME, else WM_NAME) as text; "" if it has none."""
+        for name in (b"_NET_WM_NAME", b"WM_NAME"):
+            atom = X11.XInternAtom(self.display, name, 0)
+            kind, fmt = ctypes.c_ulong(), ctypes.c_int()
+            items, after = ctypes.c_ulong(), ctypes.c_ulong()
+            data = ctypes.c_void_p()
+            # AnyPropertyType (0): UTF8_STRING, STRING or COMPOUND_TEXT alike.
+            if X11.XGetWindowProperty(self.display, window, atom, 0, 1024, 0, 0,
+                                      ctypes.byref(kind), ctypes.byref(fmt), ctypes.byref(items),
+                                      ctypes.byref(after), ctypes.byref(data)) != 0:
+                continue
+            if not data.value:
+                continue
+            try:
+                if fmt.value == 8 and items.value:
+                    return ctypes.string_at(data.value, items.value).decode("utf-8", "replace")
+            finally:
+                X11.XFree(data)
+        return ""
+
+    def answer_yes_to_quit(self, program, tries=4):
+        """Alt+Y on the quit screen, again until the program ends (a key can come before
+        the screen has the focus); its exit status, or None when it goes on running."""
+        for _ in range(tries):
+            self.chord("Alt_L", "y")
+            try:
+                return program.wait(timeout=4)
+            except subprocess.TimeoutExpired:
+                continue
+        return None
+
+
+def own_home(out, name):
+    """A fresh home folder out/name for the program, so that nothing it writes (a PDF
+    printed without a printer, a saved file) lands elsewhere: the folder and the
+    environment to start the program with."""
+    home = os.path.join(out, name)
+    shutil.rmtree(home, ignore_errors=True)
+    os.makedirs(home)
+    env = dict(os.environ, HOME=home)
+    env.pop("XDG_DOCUMENTS_DIR", None)
+    return home, env
+
+
+def end(program):
+    """Ends the program if it is still running."""
+    if program.poll() is None:
+        program.terminate()
+        program.wait(timeout=10)

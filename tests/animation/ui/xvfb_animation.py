@@ -120,20 +120,12 @@ def main():
         check("the cognate screen's Done goes home", s.wait_for_return_to(home, 10))
 
         s.press_until_next_screen(home, lambda: s.chord("Alt_L", "q"), what="the quit screen")
-        for _ in range(4):
-            s.chord("Alt_L", "y")
-            try:
-                check("Quit ends the program", program.wait(timeout=4) == 0)
-                break
-            except subprocess.TimeoutExpired:
-                continue
+        check("Quit ends the program", s.answer_yes_to_quit(program) == 0)
     except RuntimeError as problem:
         print("animation walk stopped:", problem)
         check("walk finished", False)
     finally:
-        if program.poll() is None:
-            program.terminate()
-            program.wait(timeout=10)
+        xwalk.end(program)
     return 0 if checks and all(checks.values()) else 1
 
 

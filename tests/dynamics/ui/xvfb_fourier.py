@@ -7,36 +7,24 @@ Plot, the four-window selection and its last preset, the spectrum's four rows, p
 Screenshots of each screen go into the folder given as the second argument.
 Usage: xvfb_fourier.py <korvamo binary> <output folder>"""
 import os
-import shutil
 import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
-                                "selection", "ui"))
-from xvfb_plots import Walk  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
+import xwalk  # noqa: E402
 
 
 def main():
     binary, out = sys.argv[1], sys.argv[2]
     os.makedirs(out, exist_ok=True)
     # A home folder of its own, so that nothing the program writes lands elsewhere.
-    home = os.path.join(out, "xvfb_fourier_home")
-    shutil.rmtree(home, ignore_errors=True)
-    os.makedirs(home)
-    program = subprocess.Popen([binary], env=dict(os.environ, HOME=home))
-    w = Walk(out)
+    _, env = xwalk.own_home(out, "xvfb_fourier_home")
+    program = subprocess.Popen([binary], env=env)
+    w = xwalk.Session(out)
     checks = {}
     try:
-        title, _ = w.next_screen(None, lambda: None, "the title screen", tries=5)
-        disclaimer, _ = w.next_screen(title, lambda: w.key("Return"), "the disclaimer")
-        user, _ = w.next_screen(disclaimer, lambda: w.key("Return"), "the user screen")
-
-        def sign_in():
-            w.type_text("Ada")
-            w.key("Return")
-            w.key("Return")
-        home_screen, _ = w.next_screen(user, sign_in, "the home screen", tries=1)
+        home_screen = w.start_to_home()
 
         # The default linkage in Angle Steps, calculated; Done goes home.
         w.next_screen(home_screen, lambda: w.chord("Alt_L", "i"), "the input screen")
@@ -102,9 +90,7 @@ def main():
         print("Fourier walk stopped:", problem)
         w.shot("x_fft_stopped.png")
     finally:
-        if program.poll() is None:
-            program.terminate()
-            program.wait(timeout=10)
+        xwalk.end(program)
     print("checks:", checks)
     return 0 if all(checks.get(k) for k in ("transform", "refusal box", "plot")) else 1
 

@@ -14,9 +14,8 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
-                                "selection", "ui"))
-from xvfb_plots import Walk  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
+import xwalk  # noqa: E402
 
 
 def colour_count(path, hex_colour):
@@ -31,18 +30,10 @@ def main():
     binary, out = sys.argv[1], sys.argv[2]
     os.makedirs(out, exist_ok=True)
     program = subprocess.Popen([binary])
-    w = Walk(out)
+    w = xwalk.Session(out)
     checks = {}
     try:
-        title, _ = w.next_screen(None, lambda: None, "the title screen", tries=5)
-        disclaimer, _ = w.next_screen(title, lambda: w.key("Return"), "the disclaimer")
-        user, _ = w.next_screen(disclaimer, lambda: w.key("Return"), "the user screen")
-
-        def sign_in():
-            w.type_text("Ada")
-            w.key("Return")
-            w.key("Return")
-        home_screen, _ = w.next_screen(user, sign_in, "the home screen", tries=1)
+        home_screen = w.start_to_home()
 
         # The default linkage calculated in Angle Steps; Done goes home.
         w.next_screen(home_screen, lambda: w.chord("Alt_L", "i"), "the input screen")
@@ -120,9 +111,7 @@ def main():
     except RuntimeError as problem:
         print("aligned and polar walk stopped:", problem)
     finally:
-        if program.poll() is None:
-            program.terminate()
-            program.wait(timeout=10)
+        xwalk.end(program)
     print("checks:", checks)
     wanted = ["aligned plot", "aligned copy box", "polar refusal box", "polar colours",
               "aligned colours", "polar plot", "polar copy box", "home again"]

@@ -7,174 +7,26 @@ PDF that is read back; the single- and two-window plots by double-clicking their
 and a row typed with a name that is in no list, refused with a message box. Screenshots
 of each screen go into the folder given as the second argument.
 Usage: xvfb_plots.py <korvamo binary> <output folder>"""
-import ctypes
 import os
 import shutil
 import subprocess
 import sys
 import time
 
-X11 = ctypes.CDLL("libX11.so.6")
-XTST = ctypes.CDLL("libXtst.so.6")
-X11.XOpenDisplay.restype = ctypes.c_void_p
-X11.XOpenDisplay.argtypes = [ctypes.c_char_p]
-X11.XKeysymToKeycode.argtypes = [ctypes.c_void_p, ctypes.c_ulong]
-X11.XStringToKeysym.restype = ctypes.c_ulong
-X11.XFlush.argtypes = [ctypes.c_void_p]
-X11.XDefaultScreen.argtypes = [ctypes.c_void_p]
-X11.XDefaultRootWindow.argtypes = [ctypes.c_void_p]
-X11.XDefaultRootWindow.restype = ctypes.c_ulong
-X11.XFree.argtypes = [ctypes.c_void_p]
-
-
-class XWindowAttributes(ctypes.Structure):
-    _fields_ = [("x", ctypes.c_int), ("y", ctypes.c_int), ("width", ctypes.c_int),
-                ("height", ctypes.c_int), ("border_width", ctypes.c_int), ("depth", ctypes.c_int),
-                ("visual", ctypes.c_void_p), ("root", ctypes.c_ulong), ("c_class", ctypes.c_int),
-                ("bit_gravity", ctypes.c_int), ("win_gravity", ctypes.c_int),
-                ("backing_store", ctypes.c_int), ("backing_planes", ctypes.c_ulong),
-                ("backing_pixel", ctypes.c_ulong), ("save_under", ctypes.c_int),
-                ("colormap", ctypes.c_ulong), ("map_installed", ctypes.c_int),
-                ("map_state", ctypes.c_int), ("all_event_masks", ctypes.c_long),
-                ("your_event_mask", ctypes.c_long), ("do_not_propagate_mask", ctypes.c_long),
-                ("override_redirect", ctypes.c_int), ("screen", ctypes.c_void_p)]
-
-
-X11.XQueryTree.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.POINTER(ctypes.c_ulong),
-                           ctypes.POINTER(ctypes.c_ulong),
-                           ctypes.POINTER(ctypes.POINTER(ctypes.c_ulong)),
-                           ctypes.POINTER(ctypes.c_uint)]
-X11.XGetWindowAttributes.argtypes = [ctypes.c_void_p, ctypes.c_ulong,
-                                     ctypes.POINTER(XWindowAttributes)]
-XTST.XTestFakeKeyEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int, ctypes.c_ulong]
-XTST.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
-                                      ctypes.c_ulong]
-XTST.XTestFakeMotionEvent.argtypes = [ctypes.c_void_p, ctypes.c_int, ctypes.c_int, ctypes.c_int,
-                                      ctypes.c_ulong]
-
-
-class Walk:
-    def __init__(self, out):
-        self.out = out
-        self.display = X11.XOpenDisplay(None)
-        self.screen = X11.XDefaultScreen(self.display)
-        self.root = X11.XDefaultRootWindow(self.display)
-
-    def key(self, name):
-        code = X11.XKeysymToKeycode(self.display, X11.XStringToKeysym(name.encode()))
-        XTST.XTestFakeKeyEvent(self.display, code, 1, 0)
-        XTST.XTestFakeKeyEvent(self.display, code, 0, 0)
-        X11.XFlush(self.display)
-        time.sleep(0.25)
-
-    def chord(self, modifier, name):
-        code = X11.XKeysymToKeycode(self.display, X11.XStringToKeysym(modifier.encode()))
-        XTST.XTestFakeKeyEvent(self.display, code, 1, 0)
-        self.key(name)
-        XTST.XTestFakeKeyEvent(self.display, code, 0, 0)
-        X11.XFlush(self.display)
-        time.sleep(0.1)
-
-    def type_text(self, text):
-        for letter in text:
-            if letter.isupper():
-                self.chord("Shift_L", letter.lower())
-            else:
-                self.key({" ": "space"}.get(letter, letter))
-
-    def click(self, x, y):
-        XTST.XTestFakeMotionEvent(self.display, self.screen, x, y, 0)
-        X11.XFlush(self.display)
-        time.sleep(0.2)
-        XTST.XTestFakeButtonEvent(self.display, 1, 1, 0)
-        XTST.XTestFakeButtonEvent(self.display, 1, 0, 0)
-        X11.XFlush(self.display)
-        time.sleep(0.4)
-
-    def double_click(self, x, y):
-        XTST.XTestFakeMotionEvent(self.display, self.screen, x, y, 0)
-        X11.XFlush(self.display)
-        time.sleep(0.2)
-        for _ in range(2):
-            XTST.XTestFakeButtonEvent(self.display, 1, 1, 0)
-            XTST.XTestFakeButtonEvent(self.display, 1, 0, 0)
-            X11.XFlush(self.display)
-            time.sleep(0.05)
-        time.sleep(0.3)
-
-    def shot(self, name):
-        time.sleep(0.6)
-        subprocess.run(["import", "-window", "root", os.path.join(self.out, name)], check=True)
-
-    def top(self, move=True):
-        """The screen on top (last viewable top-level window in stacking order) and its
-        geometry; the pointer goes to its middle, where the keyboard then goes."""
-        r, parent = ctypes.c_ulong(), ctypes.c_ulong()
-        children = ctypes.POINTER(ctypes.c_ulong)()
-        count = ctypes.c_uint()
-        if not X11.XQueryTree(self.display, self.root, ctypes.byref(r), ctypes.byref(parent),
-                              ctypes.byref(children), ctypes.byref(count)):
-            return 0, None
-        try:
-            for i in reversed(range(count.value)):
-                a = XWindowAttributes()
-                if not X11.XGetWindowAttributes(self.display, children[i], ctypes.byref(a)):
-                    continue
-                if a.map_state == 2 and a.width > 20 and a.height > 20:
-                    if move:
-                        XTST.XTestFakeMotionEvent(self.display, self.screen, a.x + a.width // 2,
-                                                  a.y + a.height // 2, 0)
-                        X11.XFlush(self.display)
-                    return children[i], (a.x, a.y, a.width, a.height)
-        finally:
-            if children:
-                X11.XFree(children)
-        return 0, None
-
-    def next_screen(self, current, press, what, tries=4):
-        for _ in range(tries):
-            press()
-            deadline = time.time() + 4
-            while time.time() < deadline:
-                window, geometry = self.top()
-                if window and window != current:
-                    time.sleep(0.4)
-                    return window, geometry
-                time.sleep(0.1)
-        raise RuntimeError(what + " did not appear")
-
-    def back_to(self, screen, seconds=10):
-        deadline = time.time() + seconds
-        while time.time() < deadline:
-            if self.top()[0] == screen:
-                time.sleep(0.3)
-                return True
-            time.sleep(0.1)
-        raise RuntimeError("the screen above did not close")
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
+import xwalk  # noqa: E402
 
 
 def main():
     binary, out = sys.argv[1], sys.argv[2]
     os.makedirs(out, exist_ok=True)
     # The program's home folder, so the PDF it prints without a printer lands here.
-    home = os.path.join(out, "xvfb_plots_home")
-    shutil.rmtree(home, ignore_errors=True)
-    os.makedirs(home)
-    env = dict(os.environ, HOME=home)
-    env.pop("XDG_DOCUMENTS_DIR", None)
+    home, env = xwalk.own_home(out, "xvfb_plots_home")
     program = subprocess.Popen([binary], env=env)
-    w = Walk(out)
+    w = xwalk.Session(out)
     checks = {}
     try:
-        title, _ = w.next_screen(None, lambda: None, "the title screen", tries=5)
-        disclaimer, _ = w.next_screen(title, lambda: w.key("Return"), "the disclaimer")
-        user, _ = w.next_screen(disclaimer, lambda: w.key("Return"), "the user screen")
-
-        def sign_in():
-            w.type_text("Ada")
-            w.key("Return")
-            w.key("Return")
-        home_screen, _ = w.next_screen(user, sign_in, "the home screen", tries=1)
+        home_screen = w.start_to_home()
 
         # Time Steps on the input screen, calculated; Done goes home.
         w.next_screen(home_screen, lambda: w.chord("Alt_L", "i"), "the input screen")
@@ -272,9 +124,7 @@ def main():
     except RuntimeError as problem:
         print("plot walk stopped:", problem)
     finally:
-        if program.poll() is None:
-            program.terminate()
-            program.wait(timeout=10)
+        xwalk.end(program)
     print("checks:", checks)
     return 0 if checks.get("pdf holds the screen") and checks.get("refusal box") else 1
 

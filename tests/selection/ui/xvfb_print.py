@@ -14,8 +14,8 @@ import subprocess
 import sys
 import time
 
-sys.path.insert(0, os.path.dirname(os.path.abspath(__file__)))
-from xvfb_plots import Walk  # noqa: E402
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
+import xwalk  # noqa: E402
 
 # Offsets in the print selection's fixed layout, from its top-left corner.
 PRINTER = (30, 261)
@@ -39,25 +39,13 @@ def table_rows(lines):
 def main():
     binary, out = sys.argv[1], sys.argv[2]
     os.makedirs(out, exist_ok=True)
-    home = os.path.join(out, "xvfb_print_home")
-    shutil.rmtree(home, ignore_errors=True)
-    os.makedirs(home)
-    env = dict(os.environ, HOME=home)
-    env.pop("XDG_DOCUMENTS_DIR", None)
+    home, env = xwalk.own_home(out, "xvfb_print_home")
     # The save dialog opens in the program's folder: the data file lands in home.
     program = subprocess.Popen([binary], env=env, cwd=home)
-    w = Walk(out)
+    w = xwalk.Session(out)
     checks = {}
     try:
-        title, _ = w.next_screen(None, lambda: None, "the title screen", tries=5)
-        disclaimer, _ = w.next_screen(title, lambda: w.key("Return"), "the disclaimer")
-        user, _ = w.next_screen(disclaimer, lambda: w.key("Return"), "the user screen")
-
-        def sign_in():
-            w.type_text("Ada")
-            w.key("Return")
-            w.key("Return")
-        home_screen, _ = w.next_screen(user, sign_in, "the home screen", tries=1)
+        home_screen = w.start_to_home()
         # The input screen calculates the default linkage (Angle Steps) as it opens.
         w.next_screen(home_screen, lambda: w.chord("Alt_L", "i"), "the input screen")
         time.sleep(1.5)
@@ -142,9 +130,7 @@ def main():
     except RuntimeError as problem:
         print("print walk stopped:", problem)
     finally:
-        if program.poll() is None:
-            program.terminate()
-            program.wait(timeout=10)
+        xwalk.end(program)
     print("checks:", checks)
     wanted = ["grid shown", "file lines end with CR LF and a TAB",
               "PDF and file hold the same numbers", "refusal box"]
