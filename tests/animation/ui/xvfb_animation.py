@@ -119,7 +119,12 @@ def main():
         s.chord("Alt_L", "d")
         check("the cognate screen's Done goes home", s.wait_for_return_to(home, 10))
 
-        s.press_until_next_screen(home, lambda: s.chord("Alt_L", "q"), what="the quit screen")
+        quit_screen = s.press_until_next_screen(home, lambda: s.chord("Alt_L", "q"),
+                                                what="the quit screen")
+        if s.caption(quit_screen) == "Save the Model":
+            # The results are not saved: Save as comes first; Escape cancels it.
+            s.press_until_next_screen(quit_screen, lambda: s.key("Escape"),
+                                      what="the quit screen")
         check("Quit ends the program", s.answer_yes_to_quit(program) == 0)
     except RuntimeError as problem:
         print("animation walk stopped:", problem)

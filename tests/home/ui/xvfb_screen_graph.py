@@ -203,14 +203,15 @@ class Graph:
                          PLOT_DATA)
         if style:
             self.click_at(select, STYLE[(layout, style)])
-        plot = self.choose(layout, label, select, None)
+        plot = self.choose(layout, "the " + label + " plot", select, None)
         for turn in ("first", "second"):
             self.to("Select Another (" + label + ", " + turn + ")",
                     lambda: self.s.chord("Alt_L", "s"), PLOT_DATA, same_as=select)
-            plot = self.choose(layout, label + ", " + turn + " again", select, plot)
+            plot = self.choose(layout, "the " + label + " plot again (" + turn + ")", select,
+                               plot)
         self.back_home("the " + label + " plot's Done", lambda: self.s.chord("Alt_L", "d"))
 
-    def choose(self, layout, label, select, plot):
+    def choose(self, layout, name, select, plot):
         """The first preset (the first variable on the polar selection) and Done: the plot."""
         if layout == "polar":
             self.s.key("Down")
@@ -221,7 +222,7 @@ class Graph:
         else:
             self.click_at(select, FIRST_PRESET[layout])  # Done takes the focus
             done = lambda: self.s.key("Return")  # noqa: E731
-        return self.to("the " + label + " plot", done, PLOT, same_as=plot, tries=1)
+        return self.to(name, done, PLOT, same_as=plot, tries=1)
 
     def output_grid(self):
         select = None
@@ -257,16 +258,14 @@ class Graph:
 
     def fourier(self):
         # The FFT menu shares its letter with File: opened with the pointer.
-        fft = self.to("Calculate FFT", lambda: (self.click_at(self.home, FFT_MENU),
-                                                self.click_at(self.home, FFT_ITEM)),
-                      PREFIX + "Fourier Transform", tries=1)
+        self.to("Calculate FFT", lambda: (self.click_at(self.home, FFT_MENU),
+                                          self.click_at(self.home, FFT_ITEM)),
+                PREFIX + "Fourier Transform", tries=1)
         self.s.type_text("Theta3")
         self.s.key("Return")
         time.sleep(1)
         self.to("the Fourier screen's Done", lambda: self.s.chord("Alt_L", "d"), ANY)
-        self.back("its message answered", lambda: self.s.key("Return"), self.home)
-        del fft
-        self.answers("the Fourier screen's Done")
+        self.back_home("the Fourier screen's message answered", lambda: self.s.key("Return"))
 
     def synthesis(self):
         # Menu keys, the caption, and whether the test data's 45 goes into the focused box.
