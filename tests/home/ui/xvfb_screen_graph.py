@@ -59,6 +59,8 @@ class Graph:
         self.program = None
         self.s = xwalk.Session(out)
         self.home = 0
+        self.errors = None
+        self.starts = 0
         self.number = 0
         self.stepped = []
         self.failed = []
@@ -67,7 +69,12 @@ class Graph:
 
     def start(self):
         home_dir, env = xwalk.own_home(self.out, "xvfb_screen_graph_home")
-        self.program = subprocess.Popen([self.binary], env=env, cwd=home_dir)
+        # The program's error output is kept: Qt says there when it refuses a modal loop.
+        self.starts += 1
+        self.errors = os.path.join(self.out, "xvfb_screen_graph_stderr_%d.txt" % self.starts)
+        with open(self.errors, "w") as errors:
+            self.program = subprocess.Popen([self.binary], env=env, cwd=home_dir,
+                                            stderr=errors)
         try:
             self.home = self.s.start_to_home()
         except RuntimeError as problem:
@@ -162,7 +169,8 @@ class Graph:
     def answers(self, name):
         """The home screen answers a key: Alt+V opens its Version menu and Escape closes it.
         Without a window manager nothing gives the keyboard back to the home screen after a
-        modeless screen closed: a click on an empty spot of its menu bar does first."""
+        modeless screen closed: a click on an empty spot of its menu bar does first. Nor
+        may Qt have refused a modal loop on the way."""
         x, y, width, _ = self.s.geometry[self.home]
         for _ in range(2):
             self.s.click(x + width - 8, y + 8)
@@ -171,10 +179,17 @@ class Graph:
             if menu:
                 self.s.key("Escape")
                 if self.s.wait_for_return_to(self.home, 4):
+                    self.no_refused_loop(name)
                     return
         self.alive(name)
         raise StepFailed(name + ": afterwards the home screen does not answer a key "
                          "(Alt+V opens no menu)")
+
+    def no_refused_loop(self, name):
+        with open(self.errors, errors="replace") as errors:
+            refused = [line.strip() for line in errors if "QDialog::exec" in line]
+        if refused:
+            raise StepFailed(name + ": Qt refused a modal loop on the way (%s)" % refused[0])
 
     def click_at(self, window, offset):
         x, y, _, _ = self.s.geometry[window]
