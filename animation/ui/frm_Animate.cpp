@@ -10,6 +10,7 @@
 #include <algorithm>
 #include <cmath>
 
+#include "animation/core/cognates.h"
 #include "animation/ui/animation_home_link.h"
 #include "engine/calc_modes.h"
 #include "engine/display_hook.h"
@@ -268,6 +269,7 @@ void frm_Animate::Connect_All() {
         box->installEventFilter(this);
     }
     for (QLineEdit* box : txt_Linkout2) {
+        connect(box, &QLineEdit::textEdited, this, [this] { range_refused_ = true; });
         connect(box, &QLineEdit::textEdited, this, changed);
         box->installEventFilter(this);
     }
@@ -327,6 +329,10 @@ void frm_Animate::hideEvent(QHideEvent* event) {
 }
 
 void frm_Animate::reject() {
+    // Esc and the close box are Done, but only while Done is offered: after an edit the
+    // tables still belong to the old linkage, and closing then would pass them off as
+    // current. The screen stays up with the edit, for Recalc.
+    if (!cmd_Done->isEnabled()) return;
     Run_Handler("frm_Animate.Done", [this] { cmd_Done_Click(); });
 }
 
@@ -383,6 +389,10 @@ void frm_Animate::Recalculate() {
         AnimationState.StepPos = RunSettings.StepCount >= 5 ? 5 : 0;
         cmd_Step_Click();
         StatusFlags.DataValid = kTrue;
+        // The cognates and the Cayley diagram belong to the linkage just calculated, which
+        // becomes cognate 1.
+        if (Trap("frm_Animate.Recalculate", [] { Init_Cognates(); }))
+            Animation_Home().Mark_Cognate(1);
     }
     StatusFlags.DynamicsDone = kFalse;
     StatusFlags.BalanceDone = kFalse;
@@ -481,18 +491,21 @@ void frm_Animate::cmd_Step_Click() {
     if (AnimationState.StepPos > RunSettings.StepCount) AnimationState.StepPos = 0;
 }
 
+bool frm_Animate::Range_Ready() {
+    if (!range_refused_) return true;
+    // The range as typed was refused: read it again, and calculate only once it passes.
+    Read_Range();
+    return !range_refused_;
+}
+
 void frm_Animate::cmd_Recalc_Click() {
-    if (range_refused_) {
-        // The range as typed was refused: read it again, and calculate only once it passes.
-        Read_Range();
-        if (range_refused_) return;
-    }
+    if (!Range_Ready()) return;
     Recalculate();
     Enable_Buttons();
 }
 
 void frm_Animate::cmd_Copy_Click() {
-    MsgBox(kCopyNotice, vbOKOnly);
+    MsgBox(kCopyNotice, vbOKOnly + vbInformation);
 }
 
 void frm_Animate::cmd_Done_Click() {
@@ -509,6 +522,8 @@ void frm_Animate::cmd_Done_Click() {
 void frm_Animate::opt_OpenCross_Click(int /*index*/) {
     if (IsTrue(StatusFlags.FileLoading)) return;
     Animation_Home().Update_Geometry(this);
+    // A run range still refused keeps the edit pending: Run and Step wait for a Recalc.
+    if (!Range_Ready()) return;
     Recalculate();
     Enable_Buttons();
 }

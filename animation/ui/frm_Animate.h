@@ -103,7 +103,7 @@ class frm_Animate : public Legacy_Form, public LinkageScreen {
     void Form_Activate() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
-    // Closing the window is the same as Done.
+    // Closing the window is the same as Done while Done is enabled; otherwise nothing.
     void reject() override;
 
   private:
@@ -112,6 +112,9 @@ class frm_Animate : public Legacy_Form, public LinkageScreen {
     void Activate_Screen();
     // Reads the run range; remembers whether it was refused.
     void Read_Range();
+    // The run range as the boxes show it is in force: a range refused or typed and not yet
+    // read is read now; false while it is refused.
+    bool Range_Ready();
     // One tick of a run; the next is scheduled by wall-clock time.
     void Run_Tick();
     // Every control but Done off while a run plays, and back as they were.
@@ -124,7 +127,8 @@ class frm_Animate : public Legacy_Form, public LinkageScreen {
     int ticks_ = 0;
     std::vector<std::pair<QWidget*, bool>> locked_;
     QPointer<QWidget> focus_before_run_;
-    // The last reading of the run range was refused: Recalc reads it again first.
+    // The last reading of the run range was refused, or a range box was typed into since:
+    // Recalc and the circuit option read it again first.
     bool range_refused_ = false;
     // A box handler is running: focus moves it causes are not a user leaving a box.
     bool in_box_handler_ = false;

@@ -71,7 +71,9 @@ bool Balance_Linkage(Single (&mass)[5], const Single (&radius)[5]) {
     auto& B = BalanceData;
     const auto& M = MassProperties;
     for (int k : {2, 4}) {
-        B.BalanceInertia[k] = Sng(static_cast<double>(mass[k]) * radius[k] * radius[k]);
+        // A counterweight whose inertia lies beyond the single range is error 6 here, before
+        // the run would carry infinities through every step.
+        B.BalanceInertia[k] = CSng(static_cast<double>(mass[k]) * radius[k] * radius[k]);
         B.BalanceMassCG[0][k] = radius[k];
         B.BalanceMassCG[1][k] = B.BalanceAngle[k];
     }
@@ -91,8 +93,13 @@ bool Balance_Linkage(Single (&mass)[5], const Single (&radius)[5]) {
     // A spectrum of a balanced variable would no longer describe the new balance.
     StatusFlags.FFTDone = kFalse;
     auto& R = DynamicsResults;
-    Dynamics_Solve(kTrue, mass, B.BalanceInertia, B.BalanceMassCG, R.ForceBalanceMass,
-                   R.TorqueBalanceMass);
+    // A counterweight run cut short by a singular system (its message shown) has no
+    // balanced linkage to offer.
+    if (!Dynamics_Solve(kTrue, mass, B.BalanceInertia, B.BalanceMassCG, R.ForceBalanceMass,
+                        R.TorqueBalanceMass)) {
+        StatusFlags.BalanceDone = kFalse;
+        return false;
+    }
     const int last = Last_Step();
     for (int s = 0; s <= last; ++s) {
         for (int k = 0; k <= 3; ++k)

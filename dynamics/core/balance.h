@@ -20,7 +20,9 @@ void Default_Counterweights();
 // The counterweight-only run for the masses and radii given (entries 2 and 4; entries 1 and
 // 3 of mass are set to 0), at the needed angles, then ForceBalanced and TorqueBalanced and
 // BalanceDone (FFTDone cleared: a spectrum no longer describes the run). In One Position and Time
-// Steps mode it shows why it cannot balance and returns false with nothing computed.
+// Steps mode it shows why it cannot balance and returns false with nothing computed; a
+// counterweight run cut short by a singular system (its messages shown) returns false and
+// leaves BalanceDone cleared.
 bool Balance_Linkage(Single (&mass)[5], const Single (&radius)[5]);
 
 // Balancing works only on forces solved for the linkage as it stands: false, after a

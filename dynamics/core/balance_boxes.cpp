@@ -1,11 +1,7 @@
 // The balancing screen's box rules.
 #include "dynamics/core/balance_boxes.h"
 
-#include <cerrno>
-#include <cmath>
-#include <cstdlib>
-#include <limits>
-
+#include "dynamics/core/number_box.h"
 #include "engine/dynamics_records.h"
 #include "foundation/rounding.h"
 
@@ -16,38 +12,6 @@ const std::string kFluctuationMessage =
     " Coefficient of fluctuation must be between zero and one - Try .05 ";
 
 namespace {
-
-bool Digit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-bool Blank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-// The whole text is a number written as a box takes it.
-bool Numeric_Form(std::string_view t) {
-    size_t i = 0;
-    const size_t n = t.size();
-    while (i < n && Blank(t[i])) ++i;
-    if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
-    bool digits = false;
-    while (i < n && Digit(t[i])) ++i, digits = true;
-    if (i < n && t[i] == '.') {
-        ++i;
-        while (i < n && Digit(t[i])) ++i, digits = true;
-    }
-    if (!digits) return false;
-    if (i < n && (t[i] == 'e' || t[i] == 'E' || t[i] == 'd' || t[i] == 'D')) {
-        ++i;
-        if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
-        bool exponent = false;
-        while (i < n && Digit(t[i])) ++i, exponent = true;
-        if (!exponent) return false;
-    }
-    while (i < n && Blank(t[i])) ++i;
-    return i == n;
-}
 
 const char* Box_Name(BalanceBox box) {
     switch (box) {
@@ -107,16 +71,7 @@ bool Valid_Coefficient(Single c) {
 }  // namespace
 
 std::optional<Single> Read_Balance_Box(std::string_view text) {
-    if (!Numeric_Form(text)) return std::nullopt;
-    std::string plain(text);
-    for (char& c : plain)
-        if (c == 'd' || c == 'D') c = 'E';
-    errno = 0;
-    const double value = std::strtod(plain.c_str(), nullptr);
-    if (errno == ERANGE && std::fabs(value) > 1) return std::nullopt;
-    if (!std::isfinite(value) || std::fabs(value) > std::numeric_limits<Single>::max())
-        return std::nullopt;
-    return static_cast<Single>(value);
+    return Read_Number_Box(text);
 }
 
 std::string Number_Message(const std::string& box) {
@@ -137,7 +92,9 @@ BoxEdit Leave_MRProduct_Box(int k, std::string_view text) {
     const std::optional<Single> mr = Read_Balance_Box(text);
     if (!mr) return Not_A_Number(BalanceBox::MRProduct);
     auto& B = BalanceData;
-    if (*mr <= 0 || B.BalanceRadius[k] == 0) {
+    // The product is the user's to choose (0 removes the counterweight); only a stored
+    // radius of 0 leaves no mass to show for it.
+    if (B.BalanceRadius[k] == 0) {
         const double stored = static_cast<double>(B.BalanceMass[k]) * B.BalanceRadius[k];
         return Refused(kPositiveMessage, true,
                        PlainNumberDouble(FNRound(static_cast<Single>(stored), 3)));
@@ -181,10 +138,10 @@ std::optional<BoxRefusal> Store_Balance_Boxes(const BalanceTexts& texts, Single&
         const Entry& e = entries[i];
         const std::optional<Single> value = Read_Balance_Box(*e.text);
         if (!value) return BoxRefusal{e.box, e.link, Number_Message(Box_Name(e.box))};
-        const bool ok = e.box == BalanceBox::Fluct ? Valid_Coefficient(*value) : *value > 0;
-        if (!ok)
-            return BoxRefusal{e.box, e.link,
-                              e.box == BalanceBox::Fluct ? kFluctuationMessage : kPositiveMessage};
+        // Masses and radii are taken as they stand: a zero counterweight (none needed, or
+        // one below the box's three decimals) balances as well as any other.
+        if (e.box == BalanceBox::Fluct && !Valid_Coefficient(*value))
+            return BoxRefusal{e.box, e.link, kFluctuationMessage};
         values[i] = *value;
     }
     auto& B = BalanceData;

@@ -12,9 +12,7 @@
 
 namespace korvamo {
 
-// The whole text is one number within the single range: blanks around it, an optional
-// sign, digits with at most one decimal point, an optional exponent (E or D). Anything
-// else, an empty text included, is refused (nullopt).
+// The whole text is one number within the single range (Read_Number_Box).
 std::optional<Single> Read_Balance_Box(std::string_view text);
 
 // The refusal of a box that holds no number, naming the box ("Mass", "Radius", "MR
@@ -45,8 +43,8 @@ BoxEdit Leave_Mass_Box(int k, std::string_view text, std::string_view mr_text, b
 BoxEdit Leave_Radius_Box(int k, std::string_view text, std::string_view mr_text);
 
 // The MR-product box of link k left: the mass box shows product / BalanceRadius(k), so the
-// radius is kept. A product of 0 or less, or a stored radius of 0, is refused with the
-// positive-value warning and the box shows the stored product again.
+// radius is kept. Any product is taken (0 removes the counterweight); only a stored radius
+// of 0 is refused, with the positive-value warning and the stored product shown again.
 BoxEdit Leave_MRProduct_Box(int k, std::string_view text);
 
 // The fluctuation box left while edited is set: a coefficient above 0 and at most 1 is
@@ -54,8 +52,9 @@ BoxEdit Leave_MRProduct_Box(int k, std::string_view text);
 BoxEdit Leave_Fluct_Box(std::string_view text, bool edited, Single& coefficient);
 
 // What Calculate reads: the mass and radius of links 2 and 4 and the coefficient. Each box
-// must hold a number, the masses and radii above 0 and the coefficient above 0 and at most
-// 1; otherwise nothing is stored and the first box refused is named with its message.
+// must hold a number, the coefficient above 0 and at most 1 (masses and radii are taken as
+// numbers: 0 is a counterweight of none); otherwise nothing is stored and the first box
+// refused is named with its message.
 struct BalanceTexts {
     std::string mass2, radius2, mass4, radius4, fluct;
 };

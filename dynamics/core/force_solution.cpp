@@ -66,7 +66,7 @@ std::string Singular_Step_Message(int step) {
     return "Error in Computing Simultaneous Equations at step   " + StrInt(step);
 }
 
-void Dynamics_Solve(int16_t load_flag, const Single (&mass)[5], const Single (&inertia)[5],
+bool Dynamics_Solve(int16_t load_flag, const Single (&mass)[5], const Single (&inertia)[5],
                     const Single (&cg)[2][5], ForceRows& forces, TorqueRows& torques) {
     const int last = Last_Step();
     auto& K = KinematicTables;
@@ -200,6 +200,7 @@ void Dynamics_Solve(int16_t load_flag, const Single (&mass)[5], const Single (&i
         torques[1][s] = Sng(t3 - i3 * a3 + q3);
         torques[2][s] = Sng(t4 - i4 * a4 + q4);
     }
+    return !failed;
 }
 
 void Set_Force_Components() {

@@ -24,8 +24,8 @@ using TorqueRows = Single[5][kStepSlots];
 // that did not assemble, and every step from one whose system is singular onwards (after
 // the solver's message and one naming the step), gets zero forces and torques. The first
 // step's system goes to MatrixLabels and the matrix display. A StepCount outside 0 to 1024
-// raises 9 before anything is written.
-void Dynamics_Solve(int16_t load_flag, const Single (&mass)[5], const Single (&inertia)[5],
+// raises 9 before anything is written. False when a singular system cut the run short.
+bool Dynamics_Solve(int16_t load_flag, const Single (&mass)[5], const Single (&inertia)[5],
                     const Single (&cg)[2][5], ForceRows& forces, TorqueRows& torques);
 
 // Force3x, Force3y, Force4x, Force4y from ForceMag and ForceAng (degrees).

@@ -5,6 +5,7 @@
 #include <cstdio>
 #include <cstdlib>
 
+#include "dynamics/core/number_box.h"
 #include "engine/dynamics_records.h"
 #include "foundation/records.h"
 #include "foundation/rounding.h"
@@ -45,38 +46,6 @@ Single& Field(const MassBox& box, TMassProperties& m) {
     Raise(kErrSubscript);
 }
 
-bool Digit(char c) {
-    return c >= '0' && c <= '9';
-}
-
-bool Blank(char c) {
-    return c == ' ' || c == '\t';
-}
-
-// The whole text is a number in the form a box takes.
-bool Numeric_Form(std::string_view t) {
-    size_t i = 0;
-    const size_t n = t.size();
-    while (i < n && Blank(t[i])) ++i;
-    if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
-    bool digits = false;
-    while (i < n && Digit(t[i])) ++i, digits = true;
-    if (i < n && t[i] == '.') {
-        ++i;
-        while (i < n && Digit(t[i])) ++i, digits = true;
-    }
-    if (!digits) return false;
-    if (i < n && (t[i] == 'e' || t[i] == 'E' || t[i] == 'd' || t[i] == 'D')) {
-        ++i;
-        if (i < n && (t[i] == '+' || t[i] == '-')) ++i;
-        bool exponent = false;
-        while (i < n && Digit(t[i])) ++i, exponent = true;
-        if (!exponent) return false;
-    }
-    while (i < n && Blank(t[i])) ++i;
-    return i == n;
-}
-
 }  // namespace
 
 const std::vector<MassBox>& Mass_Boxes() {
@@ -104,15 +73,8 @@ std::string Mass_Box_Name(const MassBox& box) {
 }
 
 std::optional<Single> Read_Mass_Box(std::string_view text) {
-    if (text.size() > static_cast<size_t>(kMassBoxLength) || !Numeric_Form(text))
-        return std::nullopt;
-    try {
-        return CSng(Val(text));
-    } catch (const RuntimeError& error) {
-        // Beyond the double range (Val) or the single range (CSng).
-        if (error.Number() == kErrOverflow) return std::nullopt;
-        throw;
-    }
+    if (text.size() > static_cast<size_t>(kMassBoxLength)) return std::nullopt;
+    return Read_Number_Box(text);
 }
 
 std::optional<size_t> Store_Mass_Boxes(const std::vector<std::string>& texts) {

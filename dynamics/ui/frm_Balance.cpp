@@ -283,7 +283,7 @@ void frm_Balance::Leave_Box(const Box& box) {
     if (edit.other != BalanceBox::Fluct)
         Box_Control(edit.other, box.link)->setText(QString::fromStdString(edit.other_text));
     cmd_Done->setEnabled(false);
-    cmd_Calc_Click();
+    Calculate(false);
     edited_ = false;
 }
 
@@ -329,6 +329,10 @@ void frm_Balance::Initial_Balance() {
 }
 
 void frm_Balance::cmd_Calc_Click() {
+    Calculate(true);
+}
+
+void frm_Balance::Calculate(bool focus_done) {
     WaitCursor wait;
     if (!Forces_Current()) return;
     const BalanceTexts texts{txt_BerkMass[2]->text().toStdString(),
@@ -340,16 +344,27 @@ void frm_Balance::cmd_Calc_Click() {
         Focus_Back(Box_Control(refused->box, refused->link));
         return;
     }
-    Show_Graphs(false);
     auto& B = BalanceData;
-    if (!Balance_Linkage(B.BalanceMass, B.BalanceRadius)) return;
+    bool balanced = false;
+    // An error in the run (a counterweight beyond the single range) is reported once by the
+    // trap; like a run cut short, it leaves nothing shown as balanced.
+    Trap("frm_Balance.Calculate",
+         [&] { balanced = Balance_Linkage(B.BalanceMass, B.BalanceRadius); });
+    if (!balanced) {
+        StatusFlags.BalanceDone = kFalse;
+        Show_Graphs(false);
+        pct_Pict1->Cls();
+        pct_Pict1->hide();
+        return;
+    }
     const TFlywheelReport report = Fly_Calc(coefficient_, DynamicsResults.TorqueBalanced);
     pct_Pict1->Print_Lines(Fly_Report_Lines(report, UnitSettings.UnitLabels[9]), kReportRuleAfter);
-    PlotForceTorque();
+    // Shown first, so that the graphs are filled once, at their visible size.
     Show_Graphs(true);
     pct_Pict1->show();
     cmd_Done->setEnabled(true);
-    cmd_Done->setFocus(Qt::OtherFocusReason);
+    // A Calculate started by leaving a box leaves the focus where the user put it.
+    if (focus_done) cmd_Done->setFocus(Qt::OtherFocusReason);
     cmd_Print->setEnabled(true);
     cmd_copy->setEnabled(true);
     PlotForceTorque();

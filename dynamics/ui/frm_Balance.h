@@ -56,6 +56,9 @@ class frm_Balance : public Legacy_Form {
     QLineEdit* Box_Control(BalanceBox kind, int link) const;
     void Leave_Box(const Box& box);
     void Show_Graphs(bool visible);
+    // Calculate's work; focus_done puts the focus on Done afterwards (the button's click, not
+    // a box left by the user).
+    void Calculate(bool focus_done);
     void Focus_Back(QLineEdit* box);
 
     Single coefficient_ = 0.05f;

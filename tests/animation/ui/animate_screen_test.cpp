@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QKeyEvent>
 
+#include "animation/core/cognates.h"
 #include "engine/kinematics.h"
 #include "foundation/rounding.h"
 #include "tests/animation/ui/animate_fixture.h"
@@ -198,6 +199,76 @@ TEST_F(AnimateScreen, ARecalcStoppedByAnErrorLeavesTheTablesInvalid) {
     EXPECT_FALSE(animate->cmd_Step->isEnabled());
     EXPECT_TRUE(animate->cmd_Recalc->isEnabled());
     EXPECT_FALSE(Home().cmd_Animate->isEnabled());
+}
+
+// Esc and the close box after an edit (Done disabled) leave the screen up with the edit for
+// Recalc: nothing old passes for current. Once Done is back they are Done.
+TEST_F(AnimateScreen, EscAndTheCloseBoxWaitForRecalcAfterAnEdit) {
+    FileInfo.DesignNo = 3;
+    Open();
+    Enter(animate->txt_Linkout[3], "3.5");
+    ASSERT_FALSE(animate->cmd_Done->isEnabled());
+    QKeyEvent esc(QEvent::KeyPress, Qt::Key_Escape, Qt::NoModifier);
+    QApplication::sendEvent(animate, &esc);
+    EXPECT_TRUE(animate->isVisible());
+    animate->close();
+    EXPECT_TRUE(animate->isVisible());
+    EXPECT_EQ(FileInfo.DesignNo, 3);
+    EXPECT_EQ(animate->txt_Linkout[3]->text().toStdString(), "3.5");
+    EXPECT_TRUE(animate->cmd_Recalc->isEnabled());
+    EXPECT_FLOAT_EQ(LinkageModel.Link4Length, 3.5f);
+
+    animate->cmd_Recalc->click();
+    QApplication::sendEvent(animate, &esc);
+    EXPECT_FALSE(animate->isVisible());
+    EXPECT_EQ(FileInfo.DesignNo, 4);
+    EXPECT_TRUE(IsTrue(StatusFlags.DataValid));
+}
+
+// A Recalc forms the cognates of the linkage it calculated, which becomes cognate 1: the
+// Cognates menu and the Cayley diagram belong to it, and cognate 1 is the edit.
+TEST_F(AnimateScreen, RecalcFormsTheCognatesOfTheEditedLinkage) {
+    Home().mnu_Cog[2]->trigger();  // another cognate current before the edit
+    ASSERT_EQ(CognateData.CognateNo, 2);
+    input->show();
+    QApplication::processEvents();
+    input->hide();
+    Open();
+    Enter(animate->txt_Linkout[3], "3.5");
+    animate->cmd_Recalc->click();
+    EXPECT_EQ(CognateData.CognateNo, 1);
+    EXPECT_FLOAT_EQ(CognateData.CognateTable[4][1], 3.5f);
+    EXPECT_TRUE(Home().mnu_Cog[1]->isChecked());
+    EXPECT_FALSE(Home().mnu_Cog[2]->isChecked());
+    Select_Cognate(CognateData.CognateTable, 1);
+    EXPECT_FLOAT_EQ(LinkageModel.Link4Length, 3.5f);
+}
+
+TEST_F(AnimateScreen, CopyCarriesTheInformationIcon) {
+    Open();
+    animate->cmd_Copy->click();
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].style, vbOKOnly + vbInformation);
+}
+
+// A run range typed and not yet read (or refused) is read by the circuit option before it
+// calculates; while it is refused, Run and Step stay off for a Recalc.
+TEST_F(AnimateScreen, CrossedWaitsForARefusedRange) {
+    Open();
+    Type(animate->txt_Linkout2[1], "0");  // end = start: no range
+    animate->opt_OpenCross[1]->click();
+    EXPECT_FALSE(ui.boxes.empty());
+    EXPECT_FALSE(animate->cmd_Run->isEnabled());
+    EXPECT_FALSE(animate->cmd_Step->isEnabled());
+    EXPECT_TRUE(animate->cmd_Recalc->isEnabled());
+
+    ui.boxes.clear();
+    Type(animate->txt_Linkout2[1], "180");
+    animate->opt_OpenCross[0]->click();
+    EXPECT_TRUE(ui.boxes.empty()) << ui.boxes[0].prompt;
+    EXPECT_EQ(RunSettings.EndThetaDeg, 180);
+    EXPECT_TRUE(animate->cmd_Run->isEnabled());
+    EXPECT_FALSE(animate->cmd_Recalc->isEnabled());
 }
 
 void Press_Enter(QWidget* target) {

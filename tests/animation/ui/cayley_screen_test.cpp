@@ -121,6 +121,43 @@ TEST_F(CayleyScreen, TheHomeScreensItemOpensIt) {
     EXPECT_EQ(runner.modal, std::vector<std::string>{"frm_Cayley"});
 }
 
+// A switch rewrites the Grashof caption for the new current linkage and clears every
+// result flag, so the outputs need a new calculation.
+TEST_F(CayleyScreen, ASwitchRewritesTheGrashofCaptionAndClearsTheFlags) {
+    Open_Cayley();
+    std::vector<std::string> captions;
+    for (int k : {1, 2, 0}) {
+        StatusFlags.DataValid = StatusFlags.DynamicsDone = kTrue;
+        StatusFlags.BalanceDone = StatusFlags.Synthesized = kTrue;
+        cayley->opt_Cognate[k]->click();
+        captions.push_back(cayley->Pnl_Grashof->text().toStdString());
+        EXPECT_FALSE(IsTrue(StatusFlags.DataValid)) << k;
+        EXPECT_FALSE(IsTrue(StatusFlags.DynamicsDone)) << k;
+        EXPECT_FALSE(IsTrue(StatusFlags.BalanceDone)) << k;
+        EXPECT_FALSE(IsTrue(StatusFlags.Synthesized)) << k;
+    }
+    // A Grashof crank-rocker has one crank-rocker cognate and one double-rocker cognate.
+    EXPECT_EQ(captions, (std::vector<std::string>{"Grashof Double-Rocker", "Linkage is Grashof",
+                                                  "Linkage is Grashof"}));
+    EXPECT_FALSE(Home().cmd_Dynamics->isEnabled());
+}
+
+// A parallelogram has no cognates worth drawing: the menu item refuses with the notice and
+// opens nothing.
+TEST_F(CayleyScreen, TheDiagramItemRefusesAParallelogram) {
+    Home().Activate();
+    LinkageModel.IsParallelogram = kTrue;
+    const auto table = CognateData.CognateTable;
+    Home().mnu_Cayley->trigger();
+    EXPECT_TRUE(runner.modal.empty());
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].prompt.rfind("Your present linkage is a parallelogram\r", 0), 0u)
+        << ui.boxes[0].prompt;
+    EXPECT_EQ(ui.boxes[0].style, vbOKOnly + vbInformation);
+    EXPECT_EQ(CognateData.CognateTable, table);
+    EXPECT_EQ(CognateData.CognateNo, 1);
+}
+
 TEST_F(CayleyScreen, TheAnimateButtonsOfHomeAndInputOpenTheAnimationScreen) {
     int shown = 0;
     runner.On<frm_Animate>([&](QDialog& screen) {

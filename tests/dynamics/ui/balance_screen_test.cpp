@@ -4,6 +4,7 @@
 // recalculated.
 #include <gtest/gtest.h>
 
+#include <QEvent>
 #include <cmath>
 #include <cstring>
 #include <filesystem>
@@ -166,24 +167,116 @@ INSTANTIATE_TEST_SUITE_P(
                       BadBox{"FluctHuge", "txt_Fluct", "1e400", kNumber, ""}),
     [](const auto& row) { return std::string(row.param.name); });
 
-// A product of 0 or less, or over a stored radius of 0, is refused and the stored product
-// shown again.
-TEST_F(BalanceScreen, ProductEditsThatGiveNoMassAreRefused) {
+// The product box takes any product (0 removes the counterweight) and keeps the radius;
+// only a stored radius of 0, which leaves no mass to show, is refused.
+TEST_F(BalanceScreen, AProductOfZeroRemovesTheCounterweight) {
     frm_Balance& s = Open();
-    const QString stored = s.txt_MRproduct[4]->text();
-    for (const char* text : {"0", "-1"}) {
-        ui.boxes.clear();
-        Type_And_Leave(s.txt_MRproduct[4], text);
-        ASSERT_EQ(ui.boxes.size(), 1u);
-        EXPECT_EQ(ui.boxes[0].prompt, kPositiveMessage);
-        EXPECT_EQ(s.txt_MRproduct[4]->text(), stored);
-    }
+    const Single radius = BalanceData.BalanceRadius[4];
+    Type_And_Leave(s.txt_MRproduct[4], "0");
+    ASSERT_TRUE(ui.boxes.empty()) << ui.boxes[0].prompt;
+    EXPECT_EQ(s.txt_BerkMass[4]->text().toStdString(), "0");
+    EXPECT_EQ(BalanceData.BalanceMass[4], 0);
+    EXPECT_EQ(BalanceData.BalanceRadius[4], radius);
+    EXPECT_EQ(StatusFlags.BalanceDone, kTrue);
+    EXPECT_TRUE(s.cmd_Done->isEnabled());
+    // Link 4 unbalanced: its counterweight-only forces are link 2's alone.
+    const auto& R = DynamicsResults;
+    EXPECT_EQ(R.ForceBalanced[0][6][3], R.ForceTable[0][6][3] + R.ForceBalanceMass[0][6][3]);
+
     BalanceData.BalanceRadius[4] = 0;
     ui.boxes.clear();
     Type_And_Leave(s.txt_MRproduct[4], "1");
     ASSERT_EQ(ui.boxes.size(), 1u);
     EXPECT_EQ(ui.boxes[0].prompt, kPositiveMessage);
+}
+
+// Calculate reads the boxes as numbers: a counterweight of mass 0 (none needed, or one
+// below the box's three decimals) is balanced, not refused, and Done comes back.
+TEST_F(BalanceScreen, CalculateBalancesAZeroCounterweight) {
+    frm_Balance& s = Open();
+    s.txt_BerkMass[2]->setText(QStringLiteral("0"));
+    s.cmd_Calc->click();
+    ASSERT_TRUE(ui.boxes.empty()) << ui.boxes[0].prompt;
+    EXPECT_EQ(StatusFlags.BalanceDone, kTrue);
+    EXPECT_EQ(BalanceData.BalanceMass[2], 0);
+    EXPECT_TRUE(s.cmd_Done->isEnabled());
+    EXPECT_EQ(s.focusWidget(), s.cmd_Done);
+}
+
+// With every mass zero the needed products are 0 at angle 0, the counterweights are of mass
+// 0 and the balanced curves are the unbalanced ones.
+TEST_F(BalanceScreen, AllMassesZeroBalanceToTheUnbalancedCurves) {
+    auto& M = MassProperties;
+    for (int k = 2; k <= 4; ++k) M.LinkMass[k] = 0, M.LinkInertia[k] = 0;
+    Solve_Forces();
+    frm_Balance& s = Open();
+    EXPECT_EQ(BalanceData.BalanceMRNeeded[2], 0);
+    EXPECT_EQ(BalanceData.BalanceAngle[4], 0);
+    EXPECT_EQ(s.txt_BerkMass[2]->text().toStdString(), "0");
+    s.cmd_Calc->click();
+    ASSERT_TRUE(ui.boxes.empty()) << ui.boxes[0].prompt;
+    EXPECT_EQ(StatusFlags.BalanceDone, kTrue);
+    const auto& R = DynamicsResults;
+    for (int step = 0; step <= CInt(RunSettings.StepCount); ++step) {
+        EXPECT_EQ(R.TorqueBalanced[0][step], R.TorqueTable[0][step]);
+        EXPECT_EQ(R.ForceBalanced[1][7][step], R.ForceTable[1][7][step]);
+    }
+}
+
+// A counterweight run that fails (here beyond the single range) is not shown as balanced:
+// one message, BalanceDone cleared, no graphs and no flywheel report.
+TEST_F(BalanceScreen, AFailedCounterweightRunIsNotShownAsBalanced) {
+    frm_Balance& s = Open();
+    s.cmd_Calc->click();
+    ASSERT_EQ(StatusFlags.BalanceDone, kTrue);
+    for (QLineEdit* box : {s.txt_BerkMass[2], s.txt_Radius[2]}) box->setText("1e30");
+    s.cmd_Calc->click();
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_NE(ui.boxes[0].prompt.find("Overflow"), std::string::npos) << ui.boxes[0].prompt;
     EXPECT_EQ(StatusFlags.BalanceDone, kFalse);
+    EXPECT_FALSE(s.grf_Plot[0]->isVisibleTo(&s));
+    EXPECT_FALSE(s.grf_Plot[1]->isVisibleTo(&s));
+    EXPECT_FALSE(s.pct_Pict1->isVisibleTo(&s));
+    EXPECT_TRUE(s.pct_Pict1->Text_Lines().empty());
+}
+
+// Leaving an edited box runs Calculate but leaves the focus where the user put it, so the
+// digits typed next go into the box clicked; the Calculate button still ends on Done.
+TEST_F(BalanceScreen, LeavingABoxKeepsTheFocusWhereTheUserPutIt) {
+    frm_Balance& s = Open();
+    s.txt_Fluct->setFocus();
+    Type_And_Leave(s.txt_BerkMass[2], "2");
+    ASSERT_TRUE(ui.boxes.empty()) << ui.boxes[0].prompt;
+    EXPECT_EQ(StatusFlags.BalanceDone, kTrue);
+    EXPECT_EQ(s.focusWidget(), s.txt_Fluct);
+    s.cmd_Calc->click();
+    EXPECT_EQ(s.focusWidget(), s.cmd_Done);
+}
+
+// A graph already on show stays on show through a new Calculate (hiding and showing it
+// again rebuilt its whole chart).
+class ShowCounter : public QObject {
+  public:
+    int shows = 0, hides = 0;
+    bool eventFilter(QObject* /*watched*/, QEvent* event) override {
+        if (event->type() == QEvent::Show) ++shows;
+        if (event->type() == QEvent::Hide) ++hides;
+        return false;
+    }
+};
+
+TEST_F(BalanceScreen, ANewCalculateKeepsTheGraphsOnShow) {
+    frm_Balance& s = Open();
+    s.show();
+    s.cmd_Calc->click();
+    ASSERT_TRUE(s.grf_Plot[0]->isVisible());
+    ShowCounter counter;
+    for (Graph_Control* g : s.grf_Plot) g->installEventFilter(&counter);
+    s.cmd_Calc->click();
+    EXPECT_EQ(counter.hides, 0);
+    EXPECT_EQ(counter.shows, 0);
+    EXPECT_TRUE(s.grf_Plot[1]->isVisible());
+    s.hide();
 }
 
 }  // namespace
