@@ -3,6 +3,7 @@
 
 #include <QChart>
 #include <QFont>
+#include <QGraphicsLayout>
 #include <QLegend>
 #include <QLegendMarker>
 #include <QLineSeries>
@@ -258,7 +259,7 @@ void Graph_Control::Refresh() {
     Feed(vgrid_, grid_lines);
     for (QLegendMarker* m : c->legend()->markers(vgrid_)) m->setVisible(false);
     y_axis_->setGridLineVisible((grid & kGridHorizontal) != 0);
-    const QString title = QString::fromStdString(GraphTitle());
+    const QString title = title_inside_ ? QString() : QString::fromStdString(GraphTitle());
     if (c->title() != title) c->setTitle(title);
     bool any_legend = false;
     for (int16_t s = 1; s <= NumSets(); ++s)
@@ -284,7 +285,16 @@ void Graph_Control::Apply_Fonts() {
     // Room under the plot for the x labels and the bottom title.
     const int room = QFontMetrics(fonts_[kFontLabels]).height() +
                      QFontMetrics(fonts_[kFontOtherTitles]).height() + 10;
-    c->setMargins(QMargins(4, 4, 4, room));
+    // Without the chart's own margin, room on the right for half the last x label.
+    c->setMargins(title_inside_ ? QMargins(4, 6, 12, room) : QMargins(4, 4, 4, room));
+}
+
+void Graph_Control::Title_Inside() {
+    if (title_inside_) return;
+    title_inside_ = true;
+    chart()->layout()->setContentsMargins(0, 0, 0, 0);
+    fonts_applied_ = false;  // the margins are set again with the fonts
+    Changed();
 }
 
 void Graph_Control::drawForeground(QPainter* painter, const QRectF& rect) {
@@ -317,6 +327,19 @@ void Graph_Control::drawForeground(QPainter* painter, const QRectF& rect) {
                                   c->mapToScene(QPointF(0, area.bottom())).y() + 6 +
                                       metrics.height() + title_metrics.ascent()),
                           bottom);
+        painter->restore();
+    }
+    if (title_inside_ && !GraphTitle().empty()) {
+        // On a pale ground, so that a curve under it does not hide it.
+        const QString title = QString::fromStdString(GraphTitle());
+        const QFontMetrics title_metrics(fonts_[kFontTitle]);
+        const QPointF corner = c->mapToScene(area.topLeft());
+        const QRectF box(corner.x() + 2, corner.y() + 2, title_metrics.horizontalAdvance(title) + 6,
+                         title_metrics.height());
+        painter->save();
+        painter->fillRect(box, QColor(255, 255, 255, 200));
+        painter->setFont(fonts_[kFontTitle]);
+        painter->drawText(box, Qt::AlignCenter, title);
         painter->restore();
     }
     const std::vector<std::string>& labels = Labels();

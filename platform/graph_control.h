@@ -29,6 +29,10 @@ class Graph_Control : public QChartView, public Graph {
     // Rebuilds the drawing from the state now (the screens call it after a fill, so the
     // next paint shows it); does nothing when nothing changed since the last rebuild.
     void Refresh();
+    // For graphs stacked tightly on one screen: the title is written inside the plot's top
+    // left corner and the chart keeps no margin of its own, so the plot gets the height.
+    // Once set, for the control's life.
+    void Title_Inside();
     // What the drawing holds, for tests: the visible curve series of each set (line,
     // sticks or point marks), the grid lines shown, and the y range.
     int Visible_Series() const;
@@ -62,6 +66,7 @@ class Graph_Control : public QChartView, public Graph {
     std::array<QFont, 4> fonts_{};
     bool fonts_applied_ = false;
     bool dirty_ = true;
+    bool title_inside_ = false;
     bool scheduled_ = false;
 };
 

@@ -85,7 +85,9 @@ frm_FFT::frm_FFT() : Legacy_Form(QStringLiteral("frm_FFT")) {
         QStringLiteral("color: black; background: rgb(192,192,192); padding: 2px;"));
     for (size_t i = 0; i < grf_Plot.size(); ++i) {
         grf_Plot[i] = new Graph_Control(QStringLiteral("grf_Plot(%1)").arg(i), this);
-        grf_Plot[i]->setMinimumSize(560, 120);
+        grf_Plot[i]->setMinimumSize(560, 124);
+        // Four graphs share the screen's height: each spends it on its plot.
+        grf_Plot[i]->Title_Inside();
         grf_Plot[i]->GridStyle(0);
         grf_Plot[i]->GraphTitle(kTitles[i]);
     }
@@ -118,6 +120,7 @@ frm_FFT::frm_FFT() : Legacy_Form(QStringLiteral("frm_FFT")) {
     left->addStretch(1);
     left->addWidget(lbl_Header);
     auto* right = new QVBoxLayout();
+    right->setSpacing(2);
     right->addWidget(lbl_Header2);
     for (Graph_Control* g : grf_Plot) right->addWidget(g, 1);
     auto* outer = new QHBoxLayout(this);
@@ -222,8 +225,8 @@ void frm_FFT::Fill_Harmonics_List() {
 }
 
 void frm_FFT::Redraw_FFT() {
+    // One fill of each graph: the graph control draws its state whenever it is shown.
     FFT_Plot_Setup();
-    FFT_Plot();
     FFT_Plot();
 }
 

@@ -4,8 +4,11 @@
 // refused with their messages and nothing computed.
 #include <gtest/gtest.h>
 
+#include <QChart>
+#include <QFontMetrics>
 #include <algorithm>
 #include <cmath>
+#include <filesystem>
 #include <functional>
 
 #include "dynamics/core/fourier.h"
@@ -106,6 +109,24 @@ TEST_F(FFTScreen, CurrentFFTIsPlottedThroughThePlotScreens) {
     }
 }
 
+// Each of the four graphs keeps room to read a spectrum: a plot area tall enough for four
+// y labels, at the size the screen opens with.
+TEST_F(FFTScreen, EachGraphHasRoomToReadItsSpectrum) {
+    Open([&](frm_FFT& s) {
+        Pick(s.cmb_Var1, "Torque 12");
+        QCoreApplication::processEvents();
+        const std::string dir = std::string(KORVAMO_TEST_OUTPUT) + "/fourier";
+        std::filesystem::create_directories(dir);
+        EXPECT_TRUE(s.grab().save(QString::fromStdString(dir + "/fft_screen.png")));
+        for (Graph_Control* g : s.grf_Plot) {
+            const int label = QFontMetrics(g->font()).height();
+            const double plot = g->chart()->plotArea().height();
+            EXPECT_GE(plot, 4.0 * label) << g->objectName().toStdString();
+        }
+        s.cmd_Cancel->click();
+    });
+}
+
 TEST_F(FFTScreen, CancelWithdrawsTheSpectrum) {
     Open([&](frm_FFT& s) {
         Pick(s.cmb_Var1, "Theta3");
@@ -122,6 +143,71 @@ TEST_F(FFTScreen, NoVariableIsRefused) {
         ASSERT_EQ(ui.boxes.size(), 1u);
         EXPECT_EQ(ui.boxes[0].prompt, " Please select a function for FFT calculation");
         EXPECT_EQ(StatusFlags.FFTDone, kFalse);
+        s.cmd_Cancel->click();
+    });
+}
+
+// Clear withdraws the spectrum: no variable, every graph at zero, FFTDone and Done off.
+TEST_F(FFTScreen, ClearWithdrawsTheSpectrum) {
+    Open([&](frm_FFT& s) {
+        Pick(s.cmb_Var1, "Torque 12");
+        ASSERT_EQ(StatusFlags.FFTDone, kTrue);
+        s.cmd_Clear1->click();
+        EXPECT_TRUE(ui.boxes.empty());  // the cleared list picks nothing
+        EXPECT_EQ(s.cmb_Var1->currentIndex(), -1);
+        EXPECT_EQ(StatusFlags.FFTDone, kFalse);
+        EXPECT_FALSE(s.cmd_Done->isEnabled());
+        for (Graph_Control* g : s.grf_Plot)
+            for (Single v : g->Data(1)) EXPECT_EQ(v, 0) << g->objectName().toStdString();
+        s.cmd_Cancel->click();
+    });
+}
+
+// A click on a grid or style box draws the graphs again with it.
+TEST_F(FFTScreen, ACheckBoxRedrawsTheGraphs) {
+    Open([&](frm_FFT& s) {
+        Pick(s.cmb_Var1, "Torque 12");
+        EXPECT_FALSE(s.grf_Plot[3]->Horizontal_Grid());
+        s.chk_HGrid->click();
+        for (Graph_Control* g : s.grf_Plot) EXPECT_TRUE(g->Horizontal_Grid());
+        s.chk_VGrid->click();
+        EXPECT_TRUE(s.grf_Plot[0]->Vertical_Grid());
+        s.chk_HGrid->click();
+        s.chk_VGrid->click();
+        EXPECT_FALSE(s.grf_Plot[1]->Horizontal_Grid());
+        EXPECT_FALSE(s.grf_Plot[1]->Vertical_Grid());
+        s.cmd_Cancel->click();
+    });
+}
+
+// Every activation withdraws the last transform: a spectrum of an earlier visit is not
+// offered, even when the screen comes back without Done or Cancel.
+TEST_F(FFTScreen, AnActivationWithdrawsTheLastTransform) {
+    Open([&](frm_FFT& s) {
+        Pick(s.cmb_Var1, "Torque 12");
+        ASSERT_EQ(StatusFlags.FFTDone, kTrue);
+        s.hide();
+        s.show();
+        EXPECT_EQ(StatusFlags.FFTDone, kFalse);
+        EXPECT_FALSE(s.cmd_Done->isEnabled());
+        for (int j = 0; j <= FourierData.Harmonics; ++j) EXPECT_EQ(FourierData.FFTResult[2][j], 0);
+        EXPECT_EQ(OutputSelection.PlotType, 5);
+        s.cmd_Cancel->click();
+    });
+}
+
+// The harmonics list of a 360-step run: half the steps, then every whole quotient of it down
+// to 3.
+TEST_F(FFTScreen, TheHarmonicsListOfA360StepRun) {
+    RunSettings.StepCount = 360;
+    Open([&](frm_FFT& s) {
+        std::vector<std::string> items;
+        for (int i = 0; i < s.cmb_Harmonics->count(); ++i)
+            items.push_back(s.cmb_Harmonics->itemText(i).toStdString());
+        EXPECT_EQ(items, (std::vector<std::string>{"180", "90", "60", "45", "36", "30", "20", "18",
+                                                   "15", "12", "10", "9", "6", "5", "4", "3"}));
+        EXPECT_EQ(s.cmb_Harmonics->Text(), " 180");
+        EXPECT_EQ(FourierData.Harmonics, 180);
         s.cmd_Cancel->click();
     });
 }
