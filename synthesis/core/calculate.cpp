@@ -26,7 +26,7 @@ bool Dyads_Solved() {
     return DyadState.LeftSolved && DyadState.RightSolved;
 }
 
-bool Calculate_TwoPosition(int16_t method) {
+bool Solve_TwoPosition(int16_t method) {
     auto& S = SynthesisData;
     Invalidate_Dyads();
     DyadState.LeftSolved =
@@ -35,12 +35,21 @@ bool Calculate_TwoPosition(int16_t method) {
     DyadState.RightSolved =
         TwoPos(method, S.SynthP21x, S.SynthP21y, S.SynthAlpha2, S.SynthGamma2, S.SynthSigma,
                S.SynthXi, S.SynthUmag, S.SynthUx, S.SynthUy, S.SynthSmag, S.SynthSx, S.SynthSy);
+    return Dyads_Solved();
+}
+
+bool Assemble_Dyads(Single beta3) {
+    auto& S = SynthesisData;
     if (!Dyads_Solved()) return false;
     if (!Assemble4bar(S.SynthMethod, S.SynthWx, S.SynthWy, S.SynthZx, S.SynthZy, S.SynthUx,
-                      S.SynthUy, S.SynthSx, S.SynthSy, S.SynthBeta2, 0, S.SynthTheta1))
+                      S.SynthUy, S.SynthSx, S.SynthSy, S.SynthBeta2, beta3, S.SynthTheta1))
         return false;
     StatusFlags.Synthesized = kTrue;
     return true;
+}
+
+bool Calculate_TwoPosition(int16_t method) {
+    return Solve_TwoPosition(method) && Assemble_Dyads(0);
 }
 
 PivotRotations Start_ThreePosition() {
@@ -55,7 +64,7 @@ PivotRotations Start_ThreePosition() {
     return found;
 }
 
-ThreePosOutcome Finish_ThreePosition(const PivotRotations& rotations) {
+ThreePosOutcome Solve_ThreePosition(const PivotRotations& rotations) {
     auto& S = SynthesisData;
     Invalidate_Dyads();
     // A dyad whose rotations were not found for its pivot is not solved with old ones.
@@ -79,12 +88,14 @@ ThreePosOutcome Finish_ThreePosition(const PivotRotations& rotations) {
             Cart_to_Polar(S.SynthSx, S.SynthSy, S.SynthSmag, S.SynthXi);
         }
     }
-    if (!Dyads_Solved()) return ThreePosOutcome::kUnsolved;
-    if (!Assemble4bar(S.SynthMethod, S.SynthWx, S.SynthWy, S.SynthZx, S.SynthZy, S.SynthUx,
-                      S.SynthUy, S.SynthSx, S.SynthSy, S.SynthBeta2, S.SynthBeta3, S.SynthTheta1))
-        return ThreePosOutcome::kUnsolved;
-    StatusFlags.Synthesized = kTrue;
-    return ThreePosOutcome::kAssembled;
+    return Dyads_Solved() ? ThreePosOutcome::kSolved : ThreePosOutcome::kUnsolved;
+}
+
+ThreePosOutcome Finish_ThreePosition(const PivotRotations& rotations) {
+    const ThreePosOutcome solved = Solve_ThreePosition(rotations);
+    if (solved != ThreePosOutcome::kSolved) return solved;
+    return Assemble_Dyads(SynthesisData.SynthBeta3) ? ThreePosOutcome::kAssembled
+                                                    : ThreePosOutcome::kUnsolved;
 }
 
 ThreePosOutcome Calculate_ThreePosition() {

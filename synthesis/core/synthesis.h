@@ -85,12 +85,18 @@ std::string Assembly_Message(Single GroundAngle, Single CrankAngle);
 
 // Calculate of the two-position screens once their boxes are in SynthesisData: both dyads
 // by the method, then, when both were solved, the assembly and Synthesized. Returns true
-// when a linkage was assembled.
+// when a linkage was assembled. The two steps apart, for a screen that shows the dyads
+// before the assembly's message: Solve_TwoPosition (true when both dyads were solved), then
+// Assemble_Dyads with the rotation beta3 (0 for two positions), which assembles only solved
+// dyads and sets Synthesized when the linkage was written.
 bool Calculate_TwoPosition(int16_t method);
+bool Solve_TwoPosition(int16_t method);
+bool Assemble_Dyads(Single beta3);
 
 enum class ThreePosOutcome {
     kCancelled,  // the singular-system question was answered Cancel
     kUnsolved,   // a dyad was not solved for these positions: nothing assembled
+    kSolved,     // both dyads solved, not yet assembled (Solve_ThreePosition only)
     kAssembled,
 };
 
@@ -104,9 +110,11 @@ struct PivotRotations {
 // so that the screen can show the rotations found before the dyads are solved. The start
 // clears the dyad state and the solver's answer and, with specified pivots, finds the
 // rotations of each dyad from its pivot; the finish solves the dyads that have rotations and,
-// when both were solved, assembles the linkage.
+// when both were solved, assembles the linkage (Assemble_Dyads with SynthBeta3).
+// Solve_ThreePosition is the finish without the assembly: kCancelled, kUnsolved or kSolved.
 PivotRotations Start_ThreePosition();
 ThreePosOutcome Finish_ThreePosition(const PivotRotations& rotations);
+ThreePosOutcome Solve_ThreePosition(const PivotRotations& rotations);
 // Both steps at once.
 ThreePosOutcome Calculate_ThreePosition();
 

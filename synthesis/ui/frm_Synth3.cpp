@@ -272,15 +272,19 @@ void frm_Synth3::cmd_Calc_Click() {
         }
         Update_Diagram();
     }
-    const ThreePosOutcome outcome = Finish_ThreePosition(found);
-    Show_Results();
-    Update_Diagram();
+    const ThreePosOutcome outcome = Solve_ThreePosition(found);
     if (outcome == ThreePosOutcome::kCancelled) {
+        // Cancel at the singular-system question ends Calculate: nothing more is shown.
         cmd_Done->setEnabled(false);
         return;
     }
-    const bool assembled = outcome == ThreePosOutcome::kAssembled;
-    Set_Text(lbl_Theta1, assembled ? Rounded(S.SynthTheta1, 2) : "");
+    Show_Results();
+    Update_Diagram();
+    // The assembly's message comes over the dyads it was made from.
+    const bool assembled =
+        outcome == ThreePosOutcome::kSolved && Assemble_Dyads(SynthesisData.SynthBeta3);
+    // The ground angle of a linkage that was not assembled stays the last one found.
+    if (assembled) Set_Text(lbl_Theta1, Rounded(S.SynthTheta1, 2));
     Calculated(assembled);
 }
 

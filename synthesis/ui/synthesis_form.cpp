@@ -4,6 +4,7 @@
 #include <QEvent>
 #include <QHBoxLayout>
 #include <QTimer>
+#include <algorithm>
 #include <utility>
 
 #include "foundation/error_reporter.h"
@@ -26,6 +27,16 @@ const char* kGiven = "background-color: rgb(255, 255, 0); color: black;";
 const char* kComputed = "background-color: rgb(0, 255, 255); color: black;";
 
 constexpr int kFieldWidth = 76;
+// What the user may type into a box; the program's own texts may be longer.
+constexpr int kBoxLength = 9;
+
+// The typing limit back once the user's edits bring the text within it.
+void Limit_Typing(QLineEdit* box) {
+    box->setMaxLength(kBoxLength);
+    QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString& text) {
+        if (text.size() <= kBoxLength) box->setMaxLength(kBoxLength);
+    });
+}
 
 }  // namespace
 
@@ -49,7 +60,10 @@ Synthesis_Form::Synthesis_Form(const QString& name, int positions, std::string p
         auto* b = new QPushButton(QString::fromUtf8(caption));
         b->setObjectName(QLatin1String(object));
         b->setAutoDefault(false);
-        b->setStyleSheet(QStringLiteral("color: black;"));
+        // Black on the form's light buttons, and the grey of a disabled button when it is.
+        b->setStyleSheet(
+            QStringLiteral("QPushButton { color: black; } "
+                           "QPushButton:disabled { color: rgb(120, 120, 120); }"));
         return b;
     };
     cmd_Calc = button("cmd_Calc", "&Calculate");
@@ -92,7 +106,7 @@ QLineEdit* Synthesis_Form::Input(QGridLayout* grid, const QString& name, const c
     const int row = grid->rowCount();
     auto* box = new QLineEdit;
     box->setObjectName(name);
-    box->setMaxLength(9);
+    Limit_Typing(box);
     box->setFixedWidth(kFieldWidth);
     box->setStyleSheet(QLatin1String(kGiven));
     box->setCursor(Qt::IBeamCursor);
@@ -127,7 +141,7 @@ QLineEdit* Synthesis_Form::Result_Box(QGridLayout* grid, const QString& name, co
     const int row = grid->rowCount();
     auto* box = new QLineEdit;
     box->setObjectName(name);
-    box->setMaxLength(9);
+    Limit_Typing(box);
     box->setFixedWidth(kFieldWidth);
     box->setStyleSheet(QLatin1String(kComputed));
     grid->addWidget(new QLabel(QString::fromUtf8(caption)), row, 0);
@@ -227,7 +241,12 @@ void Synthesis_Form::Set_Text(QLabel* label, const std::string& text) {
 }
 
 void Synthesis_Form::Set_Text(QLineEdit* box, const std::string& text) {
-    if (box) box->setText(QString::fromStdString(text));
+    if (!box) return;
+    // The length limit is for typing: a text of the program's own is shown whole, and the
+    // box then takes no more than it holds until an edit shortens it.
+    const QString whole = QString::fromStdString(text);
+    box->setMaxLength(std::max(kBoxLength, static_cast<int>(whole.size())));
+    box->setText(whole);
 }
 
 void Synthesis_Form::Copy_Box_Texts(const std::vector<const char*>& names) {

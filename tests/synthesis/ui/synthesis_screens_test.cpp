@@ -8,12 +8,16 @@
 
 #include <QApplication>
 #include <QCoreApplication>
+#include <QImage>
+#include <functional>
 #include <string>
+#include <vector>
 
 #include "engine/examples.h"
 #include "engine/synthesis_data.h"
 #include "foundation/printer.h"
 #include "foundation/records.h"
+#include "foundation/rounding.h"
 #include "foundation/runtime_error.h"
 #include "foundation/start_records.h"
 #include "foundation/units.h"
@@ -189,6 +193,8 @@ TEST_F(SynthesisScreens, ZeroRotationKeepsDoneDisabledAndTheLinkage) {
     auto& s = Open<frm_Synth2A>();
     s.cmd_Calc->click();  // a linkage from these positions
     const Single crank = LinkageModel.Link2Length, rocker = LinkageModel.Link4Length;
+    const std::string ground = Text(s.lbl_Theta1[0]);
+    ASSERT_FALSE(ground.empty());
     ui.boxes.clear();
     s.txt_Beta2->setText("0");
     s.txt_Gamma2->setText("5");
@@ -198,7 +204,8 @@ TEST_F(SynthesisScreens, ZeroRotationKeepsDoneDisabledAndTheLinkage) {
     EXPECT_FALSE(s.cmd_Done->isEnabled());
     EXPECT_TRUE(Text(s.lbl_Wmag[0]).empty());   // not solved for these inputs
     EXPECT_FALSE(Text(s.lbl_Umag[0]).empty());  // solved
-    EXPECT_TRUE(Text(s.lbl_Theta1[0]).empty());
+    EXPECT_EQ(Text(s.lbl_Theta1[0]), ground);   // the last linkage's ground angle stays
+    EXPECT_EQ(Text(s.lbl_Theta1[1]), ground);
     EXPECT_EQ(LinkageModel.Link2Length, crank);
     EXPECT_EQ(LinkageModel.Link4Length, rocker);
     s.cmd_Done_Click();  // even called directly, Done hands nothing over
@@ -262,6 +269,8 @@ TEST_F(SynthesisScreens, ThreePositionsFreeModeAndTheSingularQuestion) {
     s.cmd_Calc->click();
     ASSERT_TRUE(s.cmd_Done->isEnabled());
     const Single crank = LinkageModel.Link2Length;
+    const std::string wmag = Text(s.lbl_Wmag[0]), umag = Text(s.lbl_Umag[1]);
+    ASSERT_FALSE(wmag.empty());
 
     s.txt_Beta2->setText("0");
     s.txt_Beta3->setText("");  // reads 0
@@ -272,8 +281,9 @@ TEST_F(SynthesisScreens, ThreePositionsFreeModeAndTheSingularQuestion) {
     ASSERT_EQ(ui.boxes.size(), 2u);
     EXPECT_EQ(ui.boxes[1].style, vbRetryCancel + vbExclamation + vbDefaultButton2);
     EXPECT_FALSE(s.cmd_Done->isEnabled());
-    EXPECT_TRUE(Text(s.lbl_Wmag[0]).empty());
-    EXPECT_TRUE(Text(s.lbl_Umag[0]).empty());  // nothing further solved or shown
+    // Nothing further solved or shown: the results stay those of the last Calculate.
+    EXPECT_EQ(Text(s.lbl_Wmag[0]), wmag);
+    EXPECT_EQ(Text(s.lbl_Umag[1]), umag);
     EXPECT_EQ(LinkageModel.Link2Length, crank);
     EXPECT_EQ(SynthesisData.SynthBeta3, 0);
 
@@ -310,6 +320,97 @@ TEST_F(SynthesisScreens, ThreePositionNumberBeyondRangeIsAnErrorAndChangesNothin
     EXPECT_EQ(SynthesisData.SynthP21x, before.SynthP21x);
     EXPECT_FALSE(s.cmd_Done->isEnabled());
     EXPECT_EQ(Results_Shown(), 0);
+}
+
+// A UI double that notes, as the assembly's result message is shown, what a field shows.
+class ProbingUi : public testing::ScriptedUi {
+  public:
+    std::function<std::string()> probe;
+    std::vector<std::string> seen;
+    int32_t MsgBox(const std::string& prompt, int32_t style, const std::string& title) override {
+        if (probe && prompt.rfind(kResult, 0) == 0) seen.push_back(probe());
+        return ScriptedUi::MsgBox(prompt, style, title);
+    }
+};
+
+// The vector and three-position screens show the solved dyads before the assembly's message
+// comes over them.
+TEST_F(SynthesisScreens, TheResultMessageComesOverFilledResults) {
+    ProbingUi probing;
+    auto& b = Open<frm_Synth2B>();
+    probing.probe = [&] { return Text(b.txt_Wmag) + "|" + Text(b.lbl_Umag); };
+    b.cmd_Calc->click();
+    ASSERT_EQ(probing.seen.size(), 1u);
+    EXPECT_EQ(probing.seen[0], Text(b.txt_Wmag) + "|" + Text(b.txt_Umag));
+    EXPECT_FALSE(Text(b.txt_Wmag).empty());
+    b.hide();
+
+    SynthesisData.PivotsSpecified = kFalse;
+    auto& t = Open<frm_Synth3>();
+    probing.seen.clear();
+    probing.probe = [&] { return Text(t.lbl_Wmag[0]) + "|" + Text(t.lbl_Xi[1]); };
+    t.cmd_Calc->click();
+    ASSERT_EQ(probing.seen.size(), 1u);
+    EXPECT_FALSE(Text(t.lbl_Wmag[0]).empty());
+    EXPECT_EQ(probing.seen[0], Text(t.lbl_Wmag[0]) + "|" + Text(t.lbl_Xi[1]));
+}
+
+// The program's own texts are shown whole in the 9-character boxes; the limit is for typing.
+TEST_F(SynthesisScreens, TextsTheProgramWritesAreNotCut) {
+    auto& b = Open<frm_Synth2B>();
+    EXPECT_EQ(b.txt_P21x->maxLength(), 9);
+    b.txt_P21x->setText(QStringLiteral("2000000"));
+    b.cmd_Calc->click();
+    const std::string wmag = Text(b.txt_Wmag);
+    EXPECT_GT(wmag.size(), 9u) << wmag;
+    EXPECT_EQ(wmag, PlainNumberDouble(FNRound(SynthesisData.SynthWmag, 2)));
+    EXPECT_EQ(Text(b.lbl_Wmag), wmag);
+    b.hide();
+    // Loading the boxes again brings the limit back with their short texts.
+    auto& again = Open<frm_Synth2B>();
+    EXPECT_EQ(again.txt_Wmag->maxLength(), 9);
+}
+
+// A disabled Done is drawn in grey, not in the black of an enabled button.
+TEST_F(SynthesisScreens, ADisabledDoneLooksDisabled) {
+    auto& s = Open<frm_Synth2A>();
+    auto black = [](QWidget* w) {
+        const QImage image = w->grab().toImage();
+        int n = 0;
+        for (int y = 0; y < image.height(); ++y)
+            for (int x = 0; x < image.width(); ++x)
+                if ((image.pixel(x, y) & 0xFFFFFF) == 0) ++n;
+        return n;
+    };
+    ASSERT_FALSE(s.cmd_Done->isEnabled());
+    const int disabled = black(s.cmd_Done);
+    s.cmd_Calc->click();
+    ASSERT_TRUE(s.cmd_Done->isEnabled());
+    const int enabled = black(s.cmd_Done);
+    EXPECT_GT(enabled, 10);
+    EXPECT_LT(disabled, enabled / 4) << disabled << " of " << enabled;
+}
+
+// A fixed pivot that no rotation can reach: the negative-discriminant message, once, and
+// that dyad's rotation boxes keep what they showed.
+TEST_F(SynthesisScreens, ANegativeDiscriminantIsNamed) {
+    auto& S = SynthesisData;
+    S.PivotsSpecified = kTrue;
+    S.SynthP1x = 0, S.SynthP1y = 0;
+    S.SynthP21x = 3, S.SynthP21y = 4;
+    S.SynthP31x = 1, S.SynthP31y = -2;
+    S.SynthAlpha2 = 120, S.SynthAlpha3 = 60;
+    S.SynthO2x = 2, S.SynthO2y = 1;
+    S.SynthO4x = 3, S.SynthO4y = -3;
+    auto& s = Open<frm_Synth3>();
+    s.cmd_Calc->click();
+    ASSERT_FALSE(ui.boxes.empty());
+    EXPECT_EQ(ui.boxes[0].prompt,
+              "Something is wrong - trying to take the square root of a negative number in "
+              "FixedPivots");
+    EXPECT_EQ(ui.boxes[0].style, vbOKOnly);
+    EXPECT_TRUE(Text(s.txt_Beta2).empty());
+    EXPECT_FALSE(s.cmd_Done->isEnabled());
 }
 
 TEST_F(SynthesisScreens, CopyNamesTheKeys) {
