@@ -7,6 +7,7 @@
 #include <QGroupBox>
 #include <QHBoxLayout>
 #include <QKeyEvent>
+#include <QShowEvent>
 #include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
@@ -135,6 +136,8 @@ frm_Balance::frm_Balance() : Legacy_Form(QStringLiteral("frm_Balance")) {
     for (int i = 0; i < 2; ++i) {
         grf_Plot[static_cast<size_t>(i)] = new Graph_Control(Indexed("grf_Plot", i), this);
         grf_Plot[static_cast<size_t>(i)]->setMinimumSize(480, 200);
+        // Tab goes from the boxes to the buttons; a graph has nothing to type into.
+        grf_Plot[static_cast<size_t>(i)]->setFocusPolicy(Qt::NoFocus);
         lbl_Function[static_cast<size_t>(i)] =
             Make_Label(this, Indexed("lbl_Function", i),
                        i == 0 ? QStringLiteral("Unbalanced") : QStringLiteral("Balanced"));
@@ -415,10 +418,19 @@ void frm_Balance::cmd_Print_Click() {
     Trap("frm_Balance.PrintForm", [this] { Print_Form(*this); });
 }
 
+void frm_Balance::showEvent(QShowEvent* event) {
+    // The screen is modeless: the window it was opened over gets the keyboard back when it
+    // closes, as a modal screen's opener does.
+    if (QWidget* before = Current_Window(); !event->spontaneous() && before != this)
+        opener_ = before;
+    Legacy_Form::showEvent(event);
+}
+
 void frm_Balance::cmd_Done_Click() {
     Return_Home();
     StatusFlags.ReloadLists = kTrue;
     hide();
+    Hand_Back_Activation(opener_, this);
 }
 
 }  // namespace korvamo

@@ -7,6 +7,7 @@
 
 #include <QLabel>
 #include <QLineEdit>
+#include <QPointer>
 #include <QPushButton>
 #include <array>
 
@@ -46,6 +47,7 @@ class frm_Balance : public Legacy_Form {
   protected:
     void Form_Activate() override;
     bool eventFilter(QObject* watched, QEvent* event) override;
+    void showEvent(QShowEvent* event) override;
 
   private:
     struct Box {
@@ -61,6 +63,7 @@ class frm_Balance : public Legacy_Form {
     void Calculate(bool focus_done);
     void Focus_Back(QLineEdit* box);
 
+    QPointer<QWidget> opener_;
     Single coefficient_ = 0.05f;
     bool edited_ = false;
     bool in_box_handler_ = false;

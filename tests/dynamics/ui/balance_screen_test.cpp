@@ -279,5 +279,26 @@ TEST_F(BalanceScreen, ANewCalculateKeepsTheGraphsOnShow) {
     s.hide();
 }
 
+// Tab goes down the boxes of link 2, of link 4 and the coefficient, then the buttons; the
+// graphs and the report take no focus.
+TEST_F(BalanceScreen, TabGoesDownTheBoxesThenTheButtons) {
+    frm_Balance& s = Open();
+    s.show();
+    s.cmd_Calc->click();
+    std::vector<std::string> chain;
+    QWidget* w = s.txt_BerkMass[2];
+    do {
+        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisible() &&
+            w->window() == &s && !w->focusProxy())
+            chain.push_back(w->objectName().toStdString());
+        w = w->nextInFocusChain();
+    } while (w != s.txt_BerkMass[2] && chain.size() < 40);
+    EXPECT_EQ(chain, (std::vector<std::string>{"txt_BerkMass(2)", "txt_Radius(2)",
+                                               "txt_MRproduct(2)", "txt_BerkMass(4)",
+                                               "txt_Radius(4)", "txt_MRproduct(4)", "txt_Fluct",
+                                               "cmd_Calc", "cmd_copy", "cmd_Print", "cmd_Done"}));
+    s.hide();
+}
+
 }  // namespace
 }  // namespace korvamo

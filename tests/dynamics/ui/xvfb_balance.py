@@ -1,0 +1,121 @@
+#!/usr/bin/env python3
+"""Walks the balancing screen of the real program on a real X server (run it under
+xvfb-run) with key presses, as a user would: after the start-up chain, Input and Done
+calculate the default linkage; Dynamics, Solve and Done; Balance; Calculate with the
+counterweights offered (balanced without a refusal, the flywheel report drawn in blue);
+"abc" in the coefficient box refused with its box, OK and a good coefficient; leaving the
+box for the MR product of link 4 keeps the focus there, so a product of 0 typed at once
+removes that counterweight without a refusal; leaving that box for the radius box and
+Enter there recalculates with the screen still up (the focus was not moved to Done); Done
+goes home; then Quit. Screenshots of each step go into the folder given.
+Usage: xvfb_balance.py <korvamo binary> <output folder>"""
+import os
+import subprocess
+import sys
+import time
+
+sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
+import xwalk  # noqa: E402
+
+BLUE = (0, 0, 255)
+
+
+def main():
+    binary, out = sys.argv[1], sys.argv[2]
+    program = subprocess.Popen([binary])
+    s = xwalk.Session(out)
+    checks = {}
+
+    def check(name, ok):
+        checks[name] = bool(ok)
+        print(name + ":", bool(ok))
+
+    def no_box_over(screen, seconds=2):
+        """No other window comes on top of screen within the time."""
+        return s.wait_for_screen(screen, seconds) is None
+
+    try:
+        home = s.start_to_home()
+        s.press_until_next_screen(home, lambda: s.chord("Alt_L", "i"), what="the input screen")
+        s.chord("Alt_L", "d")
+        if not s.wait_for_return_to(home, 10):
+            raise RuntimeError("the input screen did not close")
+
+        dynamics = s.press_until_next_screen(home, lambda: s.chord("Alt_L", "d"),
+                                             what="the dynamics screen")
+        s.chord("Alt_L", "s")  # Solve
+        time.sleep(1)
+        s.shot("x_balance_solved.png")
+        s.chord("Alt_L", "d")
+        if not s.wait_for_return_to(home, 10):
+            raise RuntimeError("the dynamics screen did not close")
+        del dynamics
+
+        balance = s.press_until_next_screen(home, lambda: s.chord("Alt_L", "b"),
+                                            what="the balancing screen")
+        s.shot("x_balance_open.png")
+        s.chord("Alt_L", "c")  # Calculate, which has the focus
+        check("Calculate balances the counterweights offered without a refusal",
+              no_box_over(balance))
+        s.shot("x_balance_calculated.png")
+        check("the flywheel report is drawn", s.count(balance, BLUE) > 20)
+
+        # From Done (which has the focus after Calculate) back over Print, Copy and
+        # Calculate to the coefficient box; typing replaces its text.
+        s.back_tab(4)
+        s.type_text("abc")
+        box = s.press_until_next_screen(balance, lambda: s.back_tab(1), tries=1,
+                                        what="the refusal of abc")
+        s.shot("x_balance_refused.png")
+        s.key("Return")
+        check("the refusal closes back to the balancing screen",
+              box and s.wait_for_return_to(balance, 10))
+        s.type_text(".1")  # the box has the focus back, its text selected
+        s.back_tab(1)  # left: the coefficient is taken and Calculate runs
+        time.sleep(0.5)
+        check("a good coefficient is taken without a box", no_box_over(balance))
+
+        # The focus is where the user put it, in the MR product of link 4: 0 there removes
+        # the counterweight, and is not refused.
+        s.chord("Control_L", "a")
+        s.type_text("0")
+        s.back_tab(1)
+        check("a product of 0 is balanced without a refusal", no_box_over(balance))
+        s.shot("x_balance_zero.png")
+        # The radius box of link 4 has the focus: Enter there recalculates, the screen stays.
+        s.key("Return")
+        time.sleep(1)
+        check("Enter after leaving a box stays on the balancing screen",
+              s.top_screen() == balance and program.poll() is None)
+        s.shot("x_balance_enter.png")
+
+        s.chord("Alt_L", "d")
+        check("Done goes home", s.wait_for_return_to(home, 10))
+        s.shot("x_balance_done.png")
+
+        quit_screen = s.press_until_next_screen(home, lambda: s.chord("Alt_L", "q"),
+                                                what="the quit screen")
+        ended = False
+        for _ in range(4):
+            s.chord("Alt_L", "y")
+            try:
+                ended = program.wait(timeout=4) == 0
+                break
+            except subprocess.TimeoutExpired:
+                # A Save as dialog comes first when the results are not saved: cancel it.
+                if s.top_screen() == quit_screen:
+                    s.key("Escape")
+                continue
+        check("Quit ends the program", ended)
+    except RuntimeError as problem:
+        print("balancing walk stopped:", problem)
+        check("walk finished", False)
+    finally:
+        if program.poll() is None:
+            program.terminate()
+            program.wait(timeout=10)
+    return 0 if checks and all(checks.values()) else 1
+
+
+if __name__ == "__main__":
+    sys.exit(main())
