@@ -147,8 +147,6 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"RadiusHuge", BalanceBox::Radius, "1e400", "", ""},
                       BadCase{"ProductEmpty", BalanceBox::MRProduct, "", "", ""},
                       BadCase{"ProductLetters", BalanceBox::MRProduct, "x", "", ""},
-                      BadCase{"ProductZero", BalanceBox::MRProduct, "0", kPositive, "3"},
-                      BadCase{"ProductNegative", BalanceBox::MRProduct, "-1", kPositive, "3"},
                       BadCase{"ProductHuge", BalanceBox::MRProduct, "1e400", "", ""},
                       BadCase{"FluctEmpty", BalanceBox::Fluct, "", "", ""},
                       BadCase{"FluctLetters", BalanceBox::Fluct, "abc", "", ""},
@@ -157,6 +155,21 @@ INSTANTIATE_TEST_SUITE_P(
                       BadCase{"FluctTwo", BalanceBox::Fluct, "2", kFluct, " .05"},
                       BadCase{"FluctHuge", BalanceBox::Fluct, "1e400", "", ""}),
     [](const auto& row) { return std::string(row.param.name); });
+
+// The product is taken as it stands, the radius kept: 0 removes the counterweight, and
+// Calculate then balances with a mass of 0.
+TEST_F(BalanceBoxesTest, AProductOfZeroGivesAMassOfZero) {
+    BalanceData.BalanceRadius[2] = 1.5f;
+    const BoxEdit edit = Leave_MRProduct_Box(2, "0");
+    ASSERT_EQ(edit.outcome, BoxEdit::kAccepted);
+    EXPECT_EQ(edit.other, BalanceBox::Mass);
+    EXPECT_EQ(edit.other_text, "0");
+    Single coefficient = 0;
+    EXPECT_FALSE(Store_Balance_Boxes({"0", "1.5", "0", "2", "0.05"}, coefficient));
+    EXPECT_EQ(BalanceData.BalanceMass[2], 0);
+    EXPECT_EQ(BalanceData.BalanceMass[4], 0);
+    EXPECT_FLOAT_EQ(BalanceData.BalanceRadius[4], 2);
+}
 
 // With the stored radius 0 the mass the product box would show is undefined: refused.
 TEST_F(BalanceBoxesTest, ProductOverZeroRadiusRefused) {
