@@ -309,3 +309,33 @@ def end(program):
     if program.poll() is None:
         program.terminate()
         program.wait(timeout=10)
+
+
+class Checks:
+    """Named checks of a walk, printed as they are made; the walk passes when every one
+    held (and at least one was made)."""
+
+    def __init__(self):
+        self.results = {}
+
+    def __call__(self, name, ok):
+        self.results[name] = bool(ok)
+        print(name + ":", bool(ok))
+
+    def passed(self):
+        return bool(self.results) and all(self.results.values())
+
+
+def quit_from_home(session, program, home):
+    """Quit from the home screen and Yes on the quit screen (a Save as dialog that comes
+    first, when the results are not saved, is cancelled); True when the program ended."""
+    quit_screen = session.press_until_next_screen(home, lambda: session.chord("Alt_L", "q"),
+                                                  what="the quit screen")
+    for _ in range(4):
+        session.chord("Alt_L", "y")
+        try:
+            return program.wait(timeout=4) == 0
+        except subprocess.TimeoutExpired:
+            if session.top_screen() == quit_screen:
+                session.key("Escape")
+    return False

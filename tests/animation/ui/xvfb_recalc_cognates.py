@@ -27,11 +27,7 @@ def main():
     binary, out = sys.argv[1], sys.argv[2]
     program = subprocess.Popen([binary])
     s = xwalk.Session(out)
-    checks = {}
-
-    def check(name, ok):
-        checks[name] = bool(ok)
-        print(name + ":", bool(ok))
+    check = xwalk.Checks()
 
     def calculate(home):
         s.press_until_next_screen(home, lambda: s.chord("Alt_L", "i"), what="the input screen")
@@ -99,20 +95,7 @@ def main():
         check("cognate 1 is the edited linkage",
               linkage_colours(home, "x_rc_animate_cognate1.png") == edited)
 
-        quit_screen = s.press_until_next_screen(home, lambda: s.chord("Alt_L", "q"),
-                                                what="the quit screen")
-        ended = False
-        for _ in range(4):
-            s.chord("Alt_L", "y")
-            try:
-                ended = program.wait(timeout=4) == 0
-                break
-            except subprocess.TimeoutExpired:
-                # A Save as dialog comes first when the results are not saved: cancel it.
-                if s.top_screen() == quit_screen:
-                    s.key("Escape")
-                continue
-        check("Quit ends the program", ended)
+        check("Quit ends the program", xwalk.quit_from_home(s, program, home))
     except RuntimeError as problem:
         print("recalc and cognates walk stopped:", problem)
         check("walk finished", False)
@@ -120,7 +103,7 @@ def main():
         if program.poll() is None:
             program.terminate()
             program.wait(timeout=10)
-    return 0 if checks and all(checks.values()) else 1
+    return 0 if check.passed() else 1
 
 
 if __name__ == "__main__":

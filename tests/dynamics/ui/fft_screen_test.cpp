@@ -202,6 +202,7 @@ TEST_F(FFTScreen, TheHarmonicsListOfA360StepRun) {
     RunSettings.StepCount = 360;
     Open([&](frm_FFT& s) {
         std::vector<std::string> items;
+        items.reserve(static_cast<size_t>(s.cmb_Harmonics->count()));
         for (int i = 0; i < s.cmb_Harmonics->count(); ++i)
             items.push_back(s.cmb_Harmonics->itemText(i).toStdString());
         EXPECT_EQ(items, (std::vector<std::string>{"180", "90", "60", "45", "36", "30", "20", "18",

@@ -24,11 +24,7 @@ def main():
     binary, out = sys.argv[1], sys.argv[2]
     program = subprocess.Popen([binary])
     s = xwalk.Session(out)
-    checks = {}
-
-    def check(name, ok):
-        checks[name] = bool(ok)
-        print(name + ":", bool(ok))
+    check = xwalk.Checks()
 
     def no_box_over(screen, seconds=2):
         """No other window comes on top of screen within the time."""
@@ -93,20 +89,7 @@ def main():
         check("Done goes home", s.wait_for_return_to(home, 10))
         s.shot("x_balance_done.png")
 
-        quit_screen = s.press_until_next_screen(home, lambda: s.chord("Alt_L", "q"),
-                                                what="the quit screen")
-        ended = False
-        for _ in range(4):
-            s.chord("Alt_L", "y")
-            try:
-                ended = program.wait(timeout=4) == 0
-                break
-            except subprocess.TimeoutExpired:
-                # A Save as dialog comes first when the results are not saved: cancel it.
-                if s.top_screen() == quit_screen:
-                    s.key("Escape")
-                continue
-        check("Quit ends the program", ended)
+        check("Quit ends the program", xwalk.quit_from_home(s, program, home))
     except RuntimeError as problem:
         print("balancing walk stopped:", problem)
         check("walk finished", False)
@@ -114,7 +97,7 @@ def main():
         if program.poll() is None:
             program.terminate()
             program.wait(timeout=10)
-    return 0 if checks and all(checks.values()) else 1
+    return 0 if check.passed() else 1
 
 
 if __name__ == "__main__":
