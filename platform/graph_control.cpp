@@ -117,6 +117,10 @@ Graph_Control::Graph_Control(const QString& name, QWidget* parent) : QChartView(
     vgrid_->attachAxis(x_axis_);
     vgrid_->attachAxis(y_axis_);
     setChart(c);
+    // The ticks, x labels and bottom title are drawn over the chart: when its plot area moves
+    // (a new width of the y labels), the whole view is drawn again, or the old ones would
+    // stay beside the new.
+    connect(c, &QChart::plotAreaChanged, this, [this] { viewport()->update(); });
     Refresh();
 }
 

@@ -339,3 +339,30 @@ def quit_from_home(session, program, home):
             if session.top_screen() == quit_screen:
                 session.key("Escape")
     return False
+
+
+def calculate_default(session, home):
+    """Input and Done on the home screen: the input screen calculates its linkage."""
+    session.press_until_next_screen(home, lambda: session.chord("Alt_L", "i"),
+                                    what="the input screen")
+    session.chord("Alt_L", "d")
+    if not session.wait_for_return_to(home, 10):
+        raise RuntimeError("the input screen did not close")
+
+
+def run_walk(binary, out, walk, name):
+    """Starts the program, runs walk(session, program, checks) and ends the program if the
+    walk left it running; the exit status of a test script (0 when every check held)."""
+    program = subprocess.Popen([binary])
+    session = Session(out)
+    checks = Checks()
+    try:
+        walk(session, program, checks)
+    except RuntimeError as problem:
+        print(name + " stopped:", problem)
+        checks("walk finished", False)
+    finally:
+        if program.poll() is None:
+            program.terminate()
+            program.wait(timeout=10)
+    return 0 if checks.passed() else 1

@@ -10,7 +10,6 @@ cognate 2 and back to 1, Done, Input and Done, and Animate shows the edited link
 given.
 Usage: xvfb_recalc_cognates.py <korvamo binary> <output folder>"""
 import os
-import subprocess
 import sys
 import time
 
@@ -23,18 +22,7 @@ RED = (255, 0, 0)
 BLUE = (0, 0, 255)
 
 
-def main():
-    binary, out = sys.argv[1], sys.argv[2]
-    program = subprocess.Popen([binary])
-    s = xwalk.Session(out)
-    check = xwalk.Checks()
-
-    def calculate(home):
-        s.press_until_next_screen(home, lambda: s.chord("Alt_L", "i"), what="the input screen")
-        s.chord("Alt_L", "d")
-        if not s.wait_for_return_to(home, 10):
-            raise RuntimeError("the input screen did not close")
-
+def walk(s, program, check):
     def diagram(home, name):
         cayley = s.press_until_next_screen(
             home, lambda: (s.chord("Alt_L", "c"), s.key("d")), what="the cognate screen")
@@ -51,59 +39,54 @@ def main():
             raise RuntimeError("the animation screen did not close")
         return colours
 
-    try:
-        home = s.start_to_home()
-        calculate(home)
-        _, before = diagram(home, "x_rc_cayley_before.png")
-        s.chord("Alt_L", "d")
-        if not s.wait_for_return_to(home, 10):
-            raise RuntimeError("the cognate screen did not close")
+    home = s.start_to_home()
+    xwalk.calculate_default(s, home)
+    _, before = diagram(home, "x_rc_cayley_before.png")
+    s.chord("Alt_L", "d")
+    if not s.wait_for_return_to(home, 10):
+        raise RuntimeError("the cognate screen did not close")
 
-        animate = s.press_until_next_screen(home, lambda: s.chord("Alt_L", "a"),
-                                            what="the animation screen")
-        # From Run back over the settings, the range, the circuit and two link boxes to the
-        # rocker's box; typing replaces its text.
-        s.back_tab(14)
-        s.type_text("3.5")
-        s.key("Return")
-        check("the edit clears the picture", s.count(animate, MAGENTA) == 0)
-        s.key("Escape")
-        time.sleep(1)
-        s.shot("x_rc_escape.png")
-        check("Escape with Done disabled leaves the screen up, still cleared",
-              s.top_screen() == animate and s.count(animate, MAGENTA) == 0)
-        s.chord("Alt_L", "r")
-        time.sleep(0.5)
-        check("Recalc draws the edited linkage", s.count(animate, MAGENTA) > 0)
-        s.chord("Alt_L", "d")
-        check("Done goes home after Recalc", s.wait_for_return_to(home, 10))
+    animate = s.press_until_next_screen(home, lambda: s.chord("Alt_L", "a"),
+                                        what="the animation screen")
+    # From Run back over the settings, the range, the circuit and two link boxes to the
+    # rocker's box; typing replaces its text.
+    s.back_tab(14)
+    s.type_text("3.5")
+    s.key("Return")
+    check("the edit clears the picture", s.count(animate, MAGENTA) == 0)
+    s.key("Escape")
+    time.sleep(1)
+    s.shot("x_rc_escape.png")
+    check("Escape with Done disabled leaves the screen up, still cleared",
+          s.top_screen() == animate and s.count(animate, MAGENTA) == 0)
+    s.chord("Alt_L", "r")
+    time.sleep(0.5)
+    check("Recalc draws the edited linkage", s.count(animate, MAGENTA) > 0)
+    s.chord("Alt_L", "d")
+    check("Done goes home after Recalc", s.wait_for_return_to(home, 10))
 
-        edited = linkage_colours(home, "x_rc_animate_edited.png")
-        cayley, after = diagram(home, "x_rc_cayley_after.png")
-        check("the Cayley diagram belongs to the edited linkage", after != before)
-        s.back_tab(2)  # from the first data box over Done to the checked option "1" ...
-        s.key("Right")  # ... on to "2"
-        time.sleep(0.3)
-        s.key("Left")  # and back to "1"
-        time.sleep(0.3)
-        s.shot("x_rc_cognate1.png")
-        s.chord("Alt_L", "d")
-        if not s.wait_for_return_to(home, 10):
-            raise RuntimeError("the cognate screen did not close")
-        del cayley
-        calculate(home)  # a switch needs a new calculation
-        check("cognate 1 is the edited linkage",
-              linkage_colours(home, "x_rc_animate_cognate1.png") == edited)
+    edited = linkage_colours(home, "x_rc_animate_edited.png")
+    cayley, after = diagram(home, "x_rc_cayley_after.png")
+    check("the Cayley diagram belongs to the edited linkage", after != before)
+    s.back_tab(2)  # from the first data box over Done to the checked option "1" ...
+    s.key("Right")  # ... on to "2"
+    time.sleep(0.3)
+    s.key("Left")  # and back to "1"
+    time.sleep(0.3)
+    s.shot("x_rc_cognate1.png")
+    s.chord("Alt_L", "d")
+    if not s.wait_for_return_to(home, 10):
+        raise RuntimeError("the cognate screen did not close")
+    del cayley
+    xwalk.calculate_default(s, home)  # a switch needs a new calculation
+    check("cognate 1 is the edited linkage",
+          linkage_colours(home, "x_rc_animate_cognate1.png") == edited)
 
-        check("Quit ends the program", xwalk.quit_from_home(s, program, home))
-    except RuntimeError as problem:
-        print("recalc and cognates walk stopped:", problem)
-        check("walk finished", False)
-    finally:
-        if program.poll() is None:
-            program.terminate()
-            program.wait(timeout=10)
-    return 0 if check.passed() else 1
+    check("Quit ends the program", xwalk.quit_from_home(s, program, home))
+
+
+def main():
+    return xwalk.run_walk(sys.argv[1], sys.argv[2], walk, "recalc and cognates walk")
 
 
 if __name__ == "__main__":

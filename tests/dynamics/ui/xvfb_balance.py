@@ -10,7 +10,6 @@ Enter there recalculates with the screen still up (the focus was not moved to Do
 goes home; then Quit. Screenshots of each step go into the folder given.
 Usage: xvfb_balance.py <korvamo binary> <output folder>"""
 import os
-import subprocess
 import sys
 import time
 
@@ -20,84 +19,71 @@ import xwalk  # noqa: E402
 BLUE = (0, 0, 255)
 
 
-def main():
-    binary, out = sys.argv[1], sys.argv[2]
-    program = subprocess.Popen([binary])
-    s = xwalk.Session(out)
-    check = xwalk.Checks()
-
+def walk(s, program, check):
     def no_box_over(screen, seconds=2):
         """No other window comes on top of screen within the time."""
         return s.wait_for_screen(screen, seconds) is None
 
-    try:
-        home = s.start_to_home()
-        s.press_until_next_screen(home, lambda: s.chord("Alt_L", "i"), what="the input screen")
-        s.chord("Alt_L", "d")
-        if not s.wait_for_return_to(home, 10):
-            raise RuntimeError("the input screen did not close")
+    home = s.start_to_home()
+    xwalk.calculate_default(s, home)
 
-        dynamics = s.press_until_next_screen(home, lambda: s.chord("Alt_L", "d"),
-                                             what="the dynamics screen")
-        s.chord("Alt_L", "s")  # Solve
-        time.sleep(1)
-        s.shot("x_balance_solved.png")
-        s.chord("Alt_L", "d")
-        if not s.wait_for_return_to(home, 10):
-            raise RuntimeError("the dynamics screen did not close")
-        del dynamics
+    dynamics = s.press_until_next_screen(home, lambda: s.chord("Alt_L", "d"),
+                                         what="the dynamics screen")
+    s.chord("Alt_L", "s")  # Solve
+    time.sleep(1)
+    s.shot("x_balance_solved.png")
+    s.chord("Alt_L", "d")
+    if not s.wait_for_return_to(home, 10):
+        raise RuntimeError("the dynamics screen did not close")
+    del dynamics
 
-        balance = s.press_until_next_screen(home, lambda: s.chord("Alt_L", "b"),
-                                            what="the balancing screen")
-        s.shot("x_balance_open.png")
-        s.chord("Alt_L", "c")  # Calculate, which has the focus
-        check("Calculate balances the counterweights offered without a refusal",
-              no_box_over(balance))
-        s.shot("x_balance_calculated.png")
-        check("the flywheel report is drawn", s.count(balance, BLUE) > 20)
+    balance = s.press_until_next_screen(home, lambda: s.chord("Alt_L", "b"),
+                                        what="the balancing screen")
+    s.shot("x_balance_open.png")
+    s.chord("Alt_L", "c")  # Calculate, which has the focus
+    check("Calculate balances the counterweights offered without a refusal",
+          no_box_over(balance))
+    s.shot("x_balance_calculated.png")
+    check("the flywheel report is drawn", s.count(balance, BLUE) > 20)
 
-        # From Done (which has the focus after Calculate) back over Print, Copy and
-        # Calculate to the coefficient box; typing replaces its text.
-        s.back_tab(4)
-        s.type_text("abc")
-        box = s.press_until_next_screen(balance, lambda: s.back_tab(1), tries=1,
-                                        what="the refusal of abc")
-        s.shot("x_balance_refused.png")
-        s.key("Return")
-        check("the refusal closes back to the balancing screen",
-              box and s.wait_for_return_to(balance, 10))
-        s.type_text(".1")  # the box has the focus back, its text selected
-        s.back_tab(1)  # left: the coefficient is taken and Calculate runs
-        time.sleep(0.5)
-        check("a good coefficient is taken without a box", no_box_over(balance))
+    # From Done (which has the focus after Calculate) back over Print, Copy and
+    # Calculate to the coefficient box; typing replaces its text.
+    s.back_tab(4)
+    s.type_text("abc")
+    box = s.press_until_next_screen(balance, lambda: s.back_tab(1), tries=1,
+                                    what="the refusal of abc")
+    s.shot("x_balance_refused.png")
+    s.key("Return")
+    check("the refusal closes back to the balancing screen",
+          box and s.wait_for_return_to(balance, 10))
+    s.type_text(".1")  # the box has the focus back, its text selected
+    s.back_tab(1)  # left: the coefficient is taken and Calculate runs
+    time.sleep(0.5)
+    check("a good coefficient is taken without a box", no_box_over(balance))
 
-        # The focus is where the user put it, in the MR product of link 4: 0 there removes
-        # the counterweight, and is not refused.
-        s.chord("Control_L", "a")
-        s.type_text("0")
-        s.back_tab(1)
-        check("a product of 0 is balanced without a refusal", no_box_over(balance))
-        s.shot("x_balance_zero.png")
-        # The radius box of link 4 has the focus: Enter there recalculates, the screen stays.
-        s.key("Return")
-        time.sleep(1)
-        check("Enter after leaving a box stays on the balancing screen",
-              s.top_screen() == balance and program.poll() is None)
-        s.shot("x_balance_enter.png")
+    # The focus is where the user put it, in the MR product of link 4: 0 there removes
+    # the counterweight, and is not refused.
+    s.chord("Control_L", "a")
+    s.type_text("0")
+    s.back_tab(1)
+    check("a product of 0 is balanced without a refusal", no_box_over(balance))
+    s.shot("x_balance_zero.png")
+    # The radius box of link 4 has the focus: Enter there recalculates, the screen stays.
+    s.key("Return")
+    time.sleep(1)
+    check("Enter after leaving a box stays on the balancing screen",
+          s.top_screen() == balance and program.poll() is None)
+    s.shot("x_balance_enter.png")
 
-        s.chord("Alt_L", "d")
-        check("Done goes home", s.wait_for_return_to(home, 10))
-        s.shot("x_balance_done.png")
+    s.chord("Alt_L", "d")
+    check("Done goes home", s.wait_for_return_to(home, 10))
+    s.shot("x_balance_done.png")
 
-        check("Quit ends the program", xwalk.quit_from_home(s, program, home))
-    except RuntimeError as problem:
-        print("balancing walk stopped:", problem)
-        check("walk finished", False)
-    finally:
-        if program.poll() is None:
-            program.terminate()
-            program.wait(timeout=10)
-    return 0 if check.passed() else 1
+    check("Quit ends the program", xwalk.quit_from_home(s, program, home))
+
+
+def main():
+    return xwalk.run_walk(sys.argv[1], sys.argv[2], walk, "balancing walk")
 
 
 if __name__ == "__main__":
