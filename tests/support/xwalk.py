@@ -362,7 +362,5 @@ def run_walk(binary, out, walk, name):
         print(name + " stopped:", problem)
         checks("walk finished", False)
     finally:
-        if program.poll() is None:
-            program.terminate()
-            program.wait(timeout=10)
+        end(program)
     return 0 if checks.passed() else 1
