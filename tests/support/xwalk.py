@@ -364,3 +364,17 @@ def run_walk(binary, out, walk, name):
     finally:
         end(program)
     return 0 if checks.passed() else 1
+
+
+def type_quickly(session, text, pause=0.01):
+    """Types a long text of lower-case letters, digits and blanks with a short pause between
+    the keys."""
+    for letter in text:
+        session.key(NAMED.get(letter, letter), pause)
+    time.sleep(0.3)
+
+
+def display_size(session):
+    """Width and height of the X display."""
+    return (X11.XDisplayWidth(session.display, session.screen),
+            X11.XDisplayHeight(session.display, session.screen))

@@ -1,0 +1,111 @@
+// The identity header on every screen that carries it: a user name or model name of any
+// length leaves the screen the size it has with a short one, and is cut inside the label,
+// whose tool tip keeps the whole text.
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QFontMetrics>
+#include <QLabel>
+#include <QLayout>
+#include <functional>
+#include <ostream>
+#include <string>
+
+#include "animation/ui/frm_Animate.h"
+#include "dynamics/ui/frm_Balance.h"
+#include "dynamics/ui/frm_FFT.h"
+#include "output/ui/frm_MyPlot.h"
+#include "output/ui/frm_MyPlot4.h"
+#include "output/ui/frm_Plot.h"
+#include "output/ui/frm_PrintData.h"
+#include "synthesis/ui/frm_Synth2A.h"
+#include "synthesis/ui/frm_Synth2B.h"
+#include "synthesis/ui/frm_Synth3.h"
+#include "tests/home/ui/home_fixture.h"
+
+namespace korvamo {
+namespace {
+
+struct HeaderCase {
+    const char* name;
+    std::function<QWidget&()> load;
+};
+
+void PrintTo(const HeaderCase& row, std::ostream* out) {
+    *out << row.name;
+}
+
+template <class Screen>
+HeaderCase Row(const char* name) {
+    return {name, []() -> QWidget& { return Load_Screen<Screen>(); }};
+}
+
+class ScreenHeader : public HomeFixture, public ::testing::WithParamInterface<HeaderCase> {
+  protected:
+    // The screen's size once its header shows the identity of the records as they are.
+    QSize Size_With_Header(QWidget& screen) {
+        Show_Header(&screen);
+        QCoreApplication::sendPostedEvents();
+        if (screen.layout()) screen.layout()->activate();
+        screen.adjustSize();
+        return screen.size();
+    }
+};
+
+TEST_P(ScreenHeader, ALongNameIsCutInsideTheLabelAndTheScreenKeepsItsSize) {
+    QWidget& screen = GetParam().load();
+    auto* label = screen.findChild<QLabel*>(QStringLiteral("lbl_Header"));
+    ASSERT_NE(label, nullptr);
+    FileInfo.UserName = "Ada";
+    const QSize usual = Size_With_Header(screen);
+
+    // 228 characters typed on the user screen, and a model saved under a long file name.
+    const std::string name = std::string(200, 'n') + " and a project of 28 letters";
+    FileInfo.UserName = name;
+    FileInfo.LastFilePath = "/home/ada/" + std::string(150, 'm') + ".kvx";
+    FileInfo.ModelBaseName = std::string(150, 'm');
+    const QSize grown = Size_With_Header(screen);
+    EXPECT_EQ(grown.width(), usual.width());
+    EXPECT_EQ(grown.height(), usual.height());  // the fifth line, the file, was reserved
+
+    const QStringList whole = label->toolTip().split(QLatin1Char('\n'));
+    ASSERT_EQ(whole.size(), 5);
+    EXPECT_EQ(whole[0].toStdString(), name);
+    EXPECT_EQ(whole[4].toStdString(), " File: " + FileInfo.ModelBaseName);
+
+    // Shown, every line lies inside the label; the long ones end in an ellipsis.
+    screen.show();
+    QApplication::processEvents();
+    const QStringList shown = label->text().split(QLatin1Char('\n'));
+    ASSERT_EQ(shown.size(), 5);
+    const QFontMetrics metrics(label->font());
+    for (const QString& line : shown)
+        EXPECT_LE(metrics.horizontalAdvance(line), label->contentsRect().width()) << line.size();
+    for (int i : {0, 4}) {
+        EXPECT_TRUE(shown[i].endsWith(QChar(0x2026))) << shown[i].toStdString();
+        EXPECT_TRUE(whole[i].startsWith(shown[i].chopped(1))) << i;
+    }
+    EXPECT_EQ(shown[1], whole[1]);  // the design number, date and time lines fit whole
+    EXPECT_EQ(shown[2], whole[2]);
+    EXPECT_EQ(shown[3], whole[3]);
+    screen.hide();
+
+    // Back to a short name: shown whole again.
+    FileInfo.UserName = "Ada";
+    Show_Header(&screen);
+    EXPECT_EQ(label->text().split(QLatin1Char('\n')).front(), QStringLiteral("Ada"));
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ScreenHeader,
+    ::testing::Values(Row<frm_Animate>("Animate"), Row<frm_Plot1>("Plot1"),
+                      Row<frm_Plot2>("Plot2"), Row<frm_Plot3>("Plot3"),
+                      Row<frm_Myplot2>("Myplot2"), Row<frm_MyPlot3>("MyPlot3"),
+                      Row<frm_MyPlot4>("MyPlot4"), Row<frm_PrintData>("PrintData"),
+                      Row<frm_Balance>("Balance"), Row<frm_FFT>("FFT"),
+                      Row<frm_Synth2A>("Synth2A"), Row<frm_Synth2B>("Synth2B"),
+                      Row<frm_Synth3>("Synth3")),
+    [](const auto& row) { return std::string(row.param.name); });
+
+}  // namespace
+}  // namespace korvamo
