@@ -92,10 +92,7 @@ void Calc_AngleSteps(int16_t& status) {
 }
 
 void Calc_Linkage(int16_t mode, int16_t& status) {
-    auto& L = LinkageModel;
-    Set_Circuit(L.Circuit, L.CircuitSign, L.CircuitText);
-    Grashof_Check();
-    if (L.GrashofCode == "N") Calc_Toggles();
+    Classify_Linkage();
     switch (mode) {
         case 1:
             Calc_OnePosition(status);

@@ -9,7 +9,7 @@
 
 namespace korvamo {
 
-// Circuit sign, Grashof classification (toggles when non-Grashof), then mode 1, 2 or 3;
+// Classify_Linkage (circuit sign, Grashof classification, toggles), then mode 1, 2 or 3;
 // any other mode, or a StepCount outside 0 to 1024, runs nothing. DynamicsDone,
 // BalanceDone and FFTDone are cleared whatever the outcome. status ends as the run's
 // status word.

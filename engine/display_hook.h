@@ -23,8 +23,10 @@ class EngineDisplay {
     virtual void Set_Animate_Grashof(const std::string& /*short_text*/) {}
     // Caption of lbl_Toggle(0) on frm_Inputnew.
     virtual void Set_Toggle(const std::string& /*text*/) {}
-    // Disables opt_Calctype(2) ("&Time Steps") on frm_Inputnew.
+    // Disables opt_Calctype(2) ("&Time Steps") on frm_Inputnew ...
     virtual void Disable_Time_Steps() {}
+    // ... and enables it again.
+    virtual void Enable_Time_Steps() {}
     // The examples: fill the input screen's time boxes from StartTime, FinishTime,
     // DeltaTime, Omega2, Alpha2 and Theta0 ...
     virtual void Write_Input_Time_Boxes() {}

@@ -58,6 +58,16 @@ void Grashof_Check() {
     display.Set_Animate_Grashof(short_text);
 }
 
+void Classify_Linkage() {
+    auto& L = LinkageModel;
+    Set_Circuit(L.Circuit, L.CircuitSign, L.CircuitText);
+    Grashof_Check();
+    if (L.GrashofCode == "N")
+        Calc_Toggles();
+    else
+        Engine_Display().Enable_Time_Steps();
+}
+
 void Calc_Toggles() {
     const auto& len = LinkageModel.LinkLength;
     const double d = len[1], a = len[2], b = len[3], c = len[4];

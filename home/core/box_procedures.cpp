@@ -138,8 +138,8 @@ void Check_LinkLength(Single& length) {
     }
 }
 
-void Update_Geometry(BoxScreen& screen) {
-    Trap("Update_Geometry", [&] {
+bool Update_Geometry(BoxScreen& screen) {
+    return Trap("Update_Geometry", [&] {
         auto& m = LinkageModel;
         m.Link2Length = Box_Value(screen, kLink, 1);
         Check_LinkLength(m.Link2Length);
@@ -162,6 +162,17 @@ void Update_Geometry(BoxScreen& screen) {
         AnimationState.StepFlag = "Y";
         Disable_Input_Animate_Done();
     });
+}
+
+int Unreadable_Box(const BoxScreen& screen, BoxArray array, int last) {
+    for (int i = 0; i <= last; ++i) {
+        try {
+            Box_Value(screen, array, i);
+        } catch (const RuntimeError&) {
+            return i;
+        }
+    }
+    return -1;
 }
 
 void Update_InitialCond(BoxScreen& screen) {

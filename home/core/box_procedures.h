@@ -63,8 +63,13 @@ Single Box_Value(const BoxScreen& screen, BoxArray array, int index);
 
 // The six link boxes and the circuit options into LinkageModel; negative lengths are
 // turned positive with a message each, in the order crank, coupler, rocker, ground,
-// coupler-point distance. Sets the parallelogram flag. Traps its errors.
-void Update_Geometry(BoxScreen& screen);
+// coupler-point distance. Sets the parallelogram flag. Traps its errors: false when one was
+// reported, and the model then holds only the boxes read before it (LinkLength and the
+// parallelogram flag not yet updated), so it is not the linkage the boxes show.
+bool Update_Geometry(BoxScreen& screen);
+// The first of boxes 0 to last of the array whose text cannot be read as a value (its
+// number lies beyond the single range), or -1 when every one can.
+int Unreadable_Box(const BoxScreen& screen, BoxArray array, int last);
 // A negative length gives the negative-length message and becomes its absolute value.
 void Check_LinkLength(Single& length);
 // Reads, checks and stores the run range of the current mode. Traps its errors.

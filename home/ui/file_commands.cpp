@@ -180,6 +180,8 @@ void New_Linkage() {
     Clear_Arrays();
     StatusFlags.DataValid = kFalse;
     StatusFlags.FileSaved = kFalse;
+    // A new linkage: forces, balancing and spectrum solved for the old one are gone too.
+    Clear_Dynamics_Flags();
     FileInfo.FigureCaption = "";
     Enable_Commands();
 }

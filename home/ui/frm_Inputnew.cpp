@@ -379,27 +379,33 @@ void frm_Inputnew::cmd_Calc_Click() {
     failed_model_.reset();
     WaitCursor wait;
     Update_InitialCond(*this);
-    Update_Geometry(*this);
+    const bool links_read = Update_Geometry(*this);
     StatusFlags.DataValid = kFalse;
     int16_t status = 0;
-    if (RunSettings.CalcMode == 1 || RunSettings.CalcMode == 2)
-        TimeStepDone(status);
-    else if (RunSettings.CalcMode == 3)
-        AngleStepDone(status);
-    if (failed_model_) {
-        // The engine stopped on an error: its tables are partly rewritten, nothing to draw.
-        Show_Failed_Calculation();
+    if (!links_read) {
+        Refuse_Unread_Links();
     } else {
-        ShowToggle(LinkageModel.GrashofCode == "N");
-        AnimationState.StepPos = 0;
-        cmd_Step_Click();
-        // The tables are valid only when the engine ran (status set) and was not aborted.
-        const bool valid = status != 0 && status != kStatusAbort;
-        StatusFlags.DataValid = Flag(valid);
-        cmd_Step->setEnabled(true);
-        cmd_Done->setEnabled(true);
-        Move_Focus(cmd_Done);
-        cmd_Animate->setEnabled(valid && RunSettings.CalcMode != 1);
+        if (RunSettings.CalcMode == 1 || RunSettings.CalcMode == 2)
+            TimeStepDone(status);
+        else if (RunSettings.CalcMode == 3)
+            AngleStepDone(status);
+        if (failed_model_) {
+            // The engine stopped on an error: its tables are partly rewritten, nothing to draw.
+            Show_Failed_Calculation();
+        } else if (status == 0) {
+            Show_Refused_Run();
+        } else {
+            ShowToggle(LinkageModel.GrashofCode == "N");
+            AnimationState.StepPos = 0;
+            cmd_Step_Click();
+            // The tables are valid only when the run was not aborted.
+            const bool valid = status != kStatusAbort;
+            StatusFlags.DataValid = Flag(valid);
+            cmd_Step->setEnabled(true);
+            cmd_Done->setEnabled(true);
+            Move_Focus(cmd_Done);
+            cmd_Animate->setEnabled(valid && RunSettings.CalcMode != 1);
+        }
     }
     Trap("frm_Inputnew.Calculate", [] { Init_Cognates(); });
     Clear_Dynamics_Flags();
@@ -416,6 +422,42 @@ void frm_Inputnew::Show_Failed_Calculation() {
     cmd_Animate->setEnabled(false);
     cmd_Done->setEnabled(true);
     Move_Focus(cmd_Calc);
+}
+
+void frm_Inputnew::Show_Refused_Run() {
+    // The range was refused and nothing was calculated: the tables still hold the previous
+    // run, of whatever linkage that was. The panel, the toggles and the Time Steps option
+    // describe the linkage in the boxes; no picture of the old tables is shown.
+    try {
+        Classify_Linkage();
+    } catch (const RuntimeError&) {
+        // A zero crank or ground has no toggle angle; the calculation reports it once the
+        // range is accepted.
+        lbl_Toggle[0]->clear();
+    }
+    ShowToggle(LinkageModel.GrashofCode == "N");
+    Picture1->Cls();
+    cmd_Step->setEnabled(false);
+    cmd_Animate->setEnabled(false);
+    cmd_Done->setEnabled(true);
+}
+
+void frm_Inputnew::Refuse_Unread_Links() {
+    // A link box whose text could not be read (its error is reported): the model holds only
+    // the boxes read before it, so it is not the linkage the boxes show. Nothing is
+    // calculated, and nothing describes a linkage, until that box holds a number.
+    Pnl_Grashof->clear();
+    lbl_Toggle[0]->clear();
+    ShowToggle(false);
+    Picture1->Cls();
+    cmd_Step->setEnabled(false);
+    cmd_Animate->setEnabled(false);
+    cmd_Done->setEnabled(true);
+    const int box = Unreadable_Box(*this, BoxArray::txt_Linkout, 5);
+    if (box >= 0)
+        Move_Focus(txt_Linkout[static_cast<size_t>(box)]);
+    else
+        Move_Focus(cmd_Calc);
 }
 
 void frm_Inputnew::cmd_Step_Click() {

@@ -99,6 +99,11 @@ class frm_Inputnew : public Legacy_Form, public LinkageScreen, public BoxScreen 
     void Run_Engine(int16_t mode, int16_t& status);
     // After the engine failed: tables invalid, nothing drawn, Calculate waiting.
     void Show_Failed_Calculation();
+    // After a refused range: tables invalid, the boxes' linkage classified, nothing drawn.
+    void Show_Refused_Run();
+    // After a link box that could not be read: nothing classified or drawn, the focus in
+    // that box.
+    void Refuse_Unread_Links();
 
     // The model as the engine left it when it last stopped on a run-time error; none once
     // a calculation has gone through.

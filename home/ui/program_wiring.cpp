@@ -64,6 +64,9 @@ class Screen_Display : public EngineDisplay {
     void Disable_Time_Steps() override {
         Load_Screen<frm_Inputnew>().opt_Calctype[2]->setEnabled(false);
     }
+    void Enable_Time_Steps() override {
+        Load_Screen<frm_Inputnew>().opt_Calctype[2]->setEnabled(true);
+    }
     void Write_Input_Time_Boxes() override {
         Load_Screen<frm_Inputnew>();
         Show_Time_Steps();

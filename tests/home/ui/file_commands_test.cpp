@@ -143,6 +143,25 @@ TEST_F(FileCommands, NewAfterASavedCalculationForgetsTheFile) {
     EXPECT_EQ(ui.dialogs[1].title, "Save the Model");
 }
 
+TEST_F(FileCommands, NewClearsTheForcesAndBalancingAndBalanceTurnsOff) {
+    StatusFlags.DataValid = kTrue;
+    StatusFlags.DynamicsDone = kTrue;
+    StatusFlags.BalanceDone = kTrue;
+    StatusFlags.FFTDone = kTrue;
+    RunSettings.CalcMode = 3;
+    Show_Modeless(&Home());
+    ASSERT_TRUE(Home().cmd_Balance->isEnabled());
+    ui.Answer(vbNo);  // not saved first
+    ui.Answer(vbOK);
+    Home().mnu_New->trigger();
+    EXPECT_EQ(RunSettings.CalcMode, 3);  // Balance follows the flags, not the mode
+    EXPECT_FALSE(IsTrue(StatusFlags.DynamicsDone));
+    EXPECT_FALSE(IsTrue(StatusFlags.BalanceDone));
+    EXPECT_FALSE(IsTrue(StatusFlags.FFTDone));
+    EXPECT_FALSE(Home().cmd_Balance->isEnabled());
+    EXPECT_FALSE(Home().cmd_Dynamics->isEnabled());
+}
+
 TEST_F(FileCommands, YesToTheQuestionThenCancellingSaveAsStillGoesOn) {
     StatusFlags.DataValid = kTrue;
     ui.Answer(vbYes);  // save first: the dialog is cancelled (no file queued)

@@ -580,7 +580,7 @@ INSTANTIATE_TEST_SUITE_P(Errors, InputCalculationError,
                                                          "Error  6   (Overflow)", false}),
                          [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(InputScreenTest, ANonGrashofLinkageLosesTimeStepsUntilAGrashofOneChoosesAngleSteps) {
+TEST_F(InputScreenTest, TimeStepsIsOffExactlyWhileTheLinkageCalculatedIsNonGrashof) {
     Open();
     EXPECT_TRUE(input->opt_Calctype[2]->isEnabled());
     Type(1, 0, "2");
@@ -596,7 +596,7 @@ TEST_F(InputScreenTest, ANonGrashofLinkageLosesTimeStepsUntilAGrashofOneChoosesA
     EXPECT_FALSE(input->lbl_Toggle[0]->text().isEmpty());
     EXPECT_TRUE(IsTrue(StatusFlags.DataValid));  // ignored positions, the run went through
 
-    // Back to the default lengths: Angle Steps enables Time Steps again.
+    // Back to the default lengths: the calculation gives Time Steps back at once.
     Type(1, 0, "5.5");
     Type(1, 1, "2");
     Type(1, 2, "6");
@@ -604,12 +604,125 @@ TEST_F(InputScreenTest, ANonGrashofLinkageLosesTimeStepsUntilAGrashofOneChoosesA
     Calculate();
     EXPECT_EQ(LinkageModel.GrashofCode, "Y");
     EXPECT_TRUE(input->lbl_Toggle[0]->isHidden());
-    EXPECT_FALSE(input->opt_Calctype[2]->isEnabled());
-    input->opt_Calctype[1]->setChecked(true);
+    EXPECT_TRUE(input->opt_Calctype[2]->isEnabled());
+    input->opt_Calctype[2]->setChecked(true);
+    Calculate();
+    EXPECT_EQ(RunSettings.CalcMode, 2);
+    EXPECT_TRUE(IsTrue(StatusFlags.DataValid));
+    // Choosing Angle Steps for a Grashof linkage also empties the toggle label.
     input->opt_Calctype[3]->setChecked(true);
     EXPECT_TRUE(input->opt_Calctype[2]->isEnabled());
     EXPECT_TRUE(input->lbl_Toggle[0]->text().isEmpty());
 }
+
+// ---- a refused calculation describes the linkage in the boxes ----
+
+struct RefusalCase {
+    const char* name;
+    int16_t mode;
+    std::vector<std::pair<int, std::string>> rows;  // run rows typed
+};
+
+class InputRefusedRun : public InputScreenTest,
+                        public ::testing::WithParamInterface<RefusalCase> {
+  protected:
+    void Type_Lengths(const char* ground, const char* crank, const char* coupler,
+                      const char* rocker) {
+        Type(1, 0, ground);
+        Type(1, 1, crank);
+        Type(1, 2, coupler);
+        Type(1, 3, rocker);
+    }
+    void Calculate_Refused() {
+        ui.boxes.clear();
+        Calculate();
+        ASSERT_FALSE(ui.boxes.empty());  // the refusal's message
+        EXPECT_FALSE(IsTrue(StatusFlags.DataValid));
+        EXPECT_EQ(Pixels(kMagenta), 0);  // no picture of the previous run's tables
+        EXPECT_FALSE(input->cmd_Step->isEnabled());
+        EXPECT_FALSE(input->cmd_Animate->isEnabled());
+        EXPECT_TRUE(input->cmd_Done->isEnabled());
+    }
+};
+
+TEST_P(InputRefusedRun, ShowsTheGrashofClassOfTheBoxesNotOfThePreviousRun) {
+    const RefusalCase& c = GetParam();
+    Open();  // the default, Grashof linkage, calculated
+    if (c.mode != 3) input->opt_Calctype[c.mode]->setChecked(true);
+    for (const auto& [i, text] : c.rows) Type(2, i, text);
+
+    Type_Lengths("2", "1", "1", "1");
+    Calculate_Refused();
+    EXPECT_EQ(LinkageModel.GrashofCode, "N");
+    EXPECT_EQ(input->Pnl_Grashof->text().toStdString(), "Linkage is Non-Grashof");
+    EXPECT_FALSE(input->lbl_Toggle[0]->isHidden());
+    // Ground 2, the others 1: coupler and rocker cannot fold, so cos t = k1 - k2 = 3/4 - 1/2.
+    EXPECT_EQ(input->lbl_Toggle[0]->text().toStdString(), "75.5");
+    EXPECT_FALSE(input->opt_Calctype[2]->isEnabled());
+
+    Type_Lengths("5.5", "2", "6", "3");
+    Calculate_Refused();
+    EXPECT_EQ(LinkageModel.GrashofCode, "Y");
+    EXPECT_EQ(input->Pnl_Grashof->text().toStdString(), "Linkage is Grashof");
+    EXPECT_TRUE(input->lbl_Toggle[0]->isHidden());
+    EXPECT_TRUE(input->opt_Calctype[2]->isEnabled());
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Refusals, InputRefusedRun,
+    ::testing::Values(RefusalCase{"AngleZeroStep", 3, {{2, "0"}}},
+                      RefusalCase{"Angle1025Steps", 3, {{0, "0"}, {1, "1025"}, {2, "1"}}},
+                      RefusalCase{"TimeZeroStep", 2, {{0, "0"}, {1, "5"}, {2, "0"}}}),
+    [](const auto& row) { return std::string(row.param.name); });
+
+// ---- a link box that cannot be read ----
+
+struct UnreadCase {
+    const char* name;
+    int index;
+    const char* text;
+};
+
+class InputUnreadLink : public InputScreenTest, public ::testing::WithParamInterface<UnreadCase> {
+};
+
+TEST_P(InputUnreadLink, RefusesToCalculateUntilTheBoxHoldsANumber) {
+    const UnreadCase& c = GetParam();
+    Open();
+    const std::string before = Text(input->txt_Linkout[c.index]);
+    const TLinkageModel calculated = LinkageModel;
+    Type(1, c.index, c.text);
+    ui.boxes.clear();
+    Calculate();
+    ASSERT_EQ(ui.boxes.size(), 1u);
+    EXPECT_EQ(ui.boxes[0].prompt, "Error  6   (Overflow)  has occurred in Update_Geometry\r\r");
+    // Nothing calculated past the box: no valid tables, no panel, no picture, the focus in it.
+    EXPECT_FALSE(IsTrue(StatusFlags.DataValid));
+    EXPECT_FALSE(Home().cmd_Print->isEnabled());
+    EXPECT_FALSE(input->cmd_Step->isEnabled());
+    EXPECT_FALSE(input->cmd_Animate->isEnabled());
+    EXPECT_TRUE(input->Pnl_Grashof->text().isEmpty());
+    EXPECT_TRUE(input->lbl_Toggle[0]->isHidden());
+    EXPECT_EQ(Pixels(kMagenta), 0);
+    EXPECT_EQ(input->focusWidget(), input->txt_Linkout[c.index]);
+    EXPECT_EQ(LinkageModel.LinkLength, calculated.LinkLength);  // the engine's lengths kept
+
+    // Mended, the linkage of the boxes is calculated.
+    Type(1, c.index, before);
+    ui.boxes.clear();
+    Calculate();
+    EXPECT_TRUE(ui.boxes.empty()) << ui.boxes.front().prompt;
+    EXPECT_TRUE(IsTrue(StatusFlags.DataValid));
+    EXPECT_EQ(input->Pnl_Grashof->text().toStdString(), "Linkage is Grashof");
+    EXPECT_GT(Pixels(kMagenta), 100);
+    EXPECT_EQ(input->focusWidget(), input->cmd_Done);
+}
+
+INSTANTIATE_TEST_SUITE_P(Boxes, InputUnreadLink,
+                         ::testing::Values(UnreadCase{"Ground", 0, "1e400"},
+                                           UnreadCase{"Rocker", 3, "-1e39"},
+                                           UnreadCase{"CouplerAngle", 5, "4e38"}),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 TEST_F(InputScreenTest, CircuitChangeRereadsTheLinkageAndRedraws) {
     Open();
