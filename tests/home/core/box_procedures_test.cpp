@@ -108,6 +108,28 @@ TEST_F(BoxProcedures, NegativeLengthsTurnPositiveWithAMessageEachInTheirOrder) {
     EXPECT_EQ(screen.animate_done_disabled, 1);
 }
 
+TEST_F(BoxProcedures, ABoxBeyondTheSingleRangeStopsTheReadingAndIsFound) {
+    const char* texts[6] = {"5.5", "2", "6", "3e38", "3", "46"};
+    for (int i = 0; i < 6; ++i) screen.Set_Box_Text(BoxArray::txt_Linkout, i, texts[i]);
+    EXPECT_EQ(Unreadable_Box(screen, BoxArray::txt_Linkout, 5), -1);
+    EXPECT_TRUE(Update_Geometry(screen));
+    const auto lengths = LinkageModel.LinkLength;
+
+    screen.Set_Box_Text(BoxArray::txt_Linkout, 3, "4e38");
+    screen.Set_Box_Text(BoxArray::txt_Linkout, 5, "-1e39");
+    screen.Set_Box_Text(BoxArray::txt_Linkout, 1, "2.5");
+    ui.boxes.clear();
+    EXPECT_FALSE(Update_Geometry(screen));
+    EXPECT_EQ(Prompts(), std::vector<std::string>{
+                             "Error  6   (Overflow)  has occurred in Update_Geometry\r\r"});
+    // Read in the order crank, coupler, rocker: the crank is stored, the rest is not copied.
+    EXPECT_EQ(LinkageModel.Link2Length, 2.5f);
+    EXPECT_EQ(LinkageModel.LinkLength, lengths);
+    // The first box that cannot be read, in the order of the boxes.
+    EXPECT_EQ(Unreadable_Box(screen, BoxArray::txt_Linkout, 5), 3);
+    EXPECT_EQ(Unreadable_Box(screen, BoxArray::txt_Linkout, 2), -1);
+}
+
 struct RangeCase {
     const char* name;
     const char* start;
