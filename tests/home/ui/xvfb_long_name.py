@@ -79,7 +79,7 @@ def main():
         plot = s.press_until_next_screen(select, lambda: s.key("Return"),
                                          what="the four-window plot")
         s.shot("x_long_name_plot.png")
-        on_desktop(plot, "the four-window graph screen")
+        on_desktop(plot, "the four-window plot screen")
         # Select Another goes back to the selection, whose Done plots again.
         s.chord("Alt_L", "s")
         back = s.wait_for_return_to(select, 10)
@@ -87,12 +87,13 @@ def main():
         check("Select Another shows the selection", back)
         if not back:
             raise RuntimeError("Select Another did not show the selection")
+        s.key("Down")  # the selection starts empty again: the next preset
         plot = s.press_until_next_screen(select, lambda: s.key("Return"),
                                          what="the plot again")
         s.shot("x_long_name_plot_again.png")
-        on_desktop(plot, "the graph screen plotted again")
+        on_desktop(plot, "the plot screen plotted again")
         s.chord("Alt_L", "d")
-        check("the graph screen's Done goes home", s.wait_for_return_to(home, 10))
+        check("the plot screen's Done goes home", s.wait_for_return_to(home, 10))
 
         # A synthesis screen carries the header too; Cancel goes home.
         def synthesis_menu():
