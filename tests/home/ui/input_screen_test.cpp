@@ -623,8 +623,7 @@ struct RefusalCase {
     std::vector<std::pair<int, std::string>> rows;  // run rows typed
 };
 
-class InputRefusedRun : public InputScreenTest,
-                        public ::testing::WithParamInterface<RefusalCase> {
+class InputRefusedRun : public InputScreenTest, public ::testing::WithParamInterface<RefusalCase> {
   protected:
     void Type_Lengths(const char* ground, const char* crank, const char* coupler,
                       const char* rocker) {
@@ -683,8 +682,7 @@ struct UnreadCase {
     const char* text;
 };
 
-class InputUnreadLink : public InputScreenTest, public ::testing::WithParamInterface<UnreadCase> {
-};
+class InputUnreadLink : public InputScreenTest, public ::testing::WithParamInterface<UnreadCase> {};
 
 TEST_P(InputUnreadLink, RefusesToCalculateUntilTheBoxHoldsANumber) {
     const UnreadCase& c = GetParam();

@@ -96,16 +96,16 @@ TEST_P(ScreenHeader, ALongNameIsCutInsideTheLabelAndTheScreenKeepsItsSize) {
     EXPECT_EQ(label->text().split(QLatin1Char('\n')).front(), QStringLiteral("Ada"));
 }
 
-INSTANTIATE_TEST_SUITE_P(
-    Screens, ScreenHeader,
-    ::testing::Values(Row<frm_Animate>("Animate"), Row<frm_Plot1>("Plot1"),
-                      Row<frm_Plot2>("Plot2"), Row<frm_Plot3>("Plot3"),
-                      Row<frm_Myplot2>("Myplot2"), Row<frm_MyPlot3>("MyPlot3"),
-                      Row<frm_MyPlot4>("MyPlot4"), Row<frm_PrintData>("PrintData"),
-                      Row<frm_Balance>("Balance"), Row<frm_FFT>("FFT"),
-                      Row<frm_Synth2A>("Synth2A"), Row<frm_Synth2B>("Synth2B"),
-                      Row<frm_Synth3>("Synth3")),
-    [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(Screens, ScreenHeader,
+                         ::testing::Values(Row<frm_Animate>("Animate"), Row<frm_Plot1>("Plot1"),
+                                           Row<frm_Plot2>("Plot2"), Row<frm_Plot3>("Plot3"),
+                                           Row<frm_Myplot2>("Myplot2"), Row<frm_MyPlot3>("MyPlot3"),
+                                           Row<frm_MyPlot4>("MyPlot4"),
+                                           Row<frm_PrintData>("PrintData"),
+                                           Row<frm_Balance>("Balance"), Row<frm_FFT>("FFT"),
+                                           Row<frm_Synth2A>("Synth2A"), Row<frm_Synth2B>("Synth2B"),
+                                           Row<frm_Synth3>("Synth3")),
+                         [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace korvamo
