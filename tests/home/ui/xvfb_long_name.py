@@ -118,21 +118,13 @@ def main():
         while time.time() < deadline and s.top_screen() in (dialog, home, 0):
             time.sleep(0.2)
         s.shot("x_long_name_quit.png")
-        for _ in range(4):
-            s.chord("Alt_L", "y")
-            try:
-                check("the home screen still answers: Quit ends the program",
-                      program.wait(timeout=4) == 0)
-                break
-            except subprocess.TimeoutExpired:
-                continue
+        check("the home screen still answers: Quit ends the program",
+              s.answer_yes_to_quit(program) == 0)
     except RuntimeError as problem:
         print("long-name walk stopped:", problem)
         check("walk finished", False)
     finally:
-        if program.poll() is None:
-            program.terminate()
-            program.wait(timeout=10)
+        xwalk.end(program)
     return 0 if checks and all(checks.values()) else 1
 
 
