@@ -15,8 +15,11 @@ namespace korvamo {
 class AnimationHomeLink {
   public:
     virtual ~AnimationHomeLink() = default;
-    // Reads and checks the link boxes and circuit option into the linkage.
-    virtual void Update_Geometry(QWidget* /*screen*/) {}
+    // Reads and checks the link boxes and circuit option into the linkage; false when a box
+    // could not be read (its error reported), and the linkage is then not the one shown.
+    virtual bool Update_Geometry(QWidget* /*screen*/) { return true; }
+    // The first link box (0 to 5) whose text cannot be read as a value, or -1.
+    virtual int Unreadable_Link(QWidget* /*screen*/) { return -1; }
     // Reads and checks the run range of the current mode.
     virtual void Update_InitialCond(QWidget* /*screen*/) {}
     // Fill the link boxes, circuit option, length labels and range rows.

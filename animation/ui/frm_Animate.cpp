@@ -498,8 +498,21 @@ bool frm_Animate::Range_Ready() {
     return !range_refused_;
 }
 
+bool frm_Animate::Links_Ready() {
+    if (links_refused_) links_refused_ = !Animation_Home().Update_Geometry(this);
+    if (links_refused_) Focus_Unread_Link();
+    return !links_refused_;
+}
+
+void frm_Animate::Focus_Unread_Link() {
+    // A link box that could not be read: the linkage is not the one the boxes show, so
+    // nothing is calculated until that box holds a number.
+    const int box = Animation_Home().Unreadable_Link(this);
+    if (box >= 0) Animation_Home().Move_Focus(txt_Linkout[static_cast<size_t>(box)]);
+}
+
 void frm_Animate::cmd_Recalc_Click() {
-    if (!Range_Ready()) return;
+    if (!Range_Ready() || !Links_Ready()) return;
     Recalculate();
     Enable_Buttons();
 }
@@ -521,9 +534,14 @@ void frm_Animate::cmd_Done_Click() {
 
 void frm_Animate::opt_OpenCross_Click(int /*index*/) {
     if (IsTrue(StatusFlags.FileLoading)) return;
-    Animation_Home().Update_Geometry(this);
-    // A run range still refused keeps the edit pending: Run and Step wait for a Recalc.
+    links_refused_ = !Animation_Home().Update_Geometry(this);
+    // A run range still refused, or a link box unread, keeps the edit pending: Run and Step
+    // wait for a Recalc.
     if (!Range_Ready()) return;
+    if (links_refused_) {
+        Focus_Unread_Link();
+        return;
+    }
     Recalculate();
     Enable_Buttons();
 }
@@ -537,7 +555,7 @@ void frm_Animate::cmb_wait_Change() {
 }
 
 void frm_Animate::txt_Linkout_LostFocus(int /*index*/) {
-    Animation_Home().Update_Geometry(this);
+    links_refused_ = !Animation_Home().Update_Geometry(this);
     FileInfo.DesignEdited = kTrue;
 }
 

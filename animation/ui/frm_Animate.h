@@ -115,6 +115,10 @@ class frm_Animate : public Legacy_Form, public LinkageScreen {
     // The run range as the boxes show it is in force: a range refused or typed and not yet
     // read is read now; false while it is refused.
     bool Range_Ready();
+    // The link boxes as shown are in the linkage: boxes refused when left are read again;
+    // false, with the focus in the unreadable box, while one still is.
+    bool Links_Ready();
+    void Focus_Unread_Link();
     // One tick of a run; the next is scheduled by wall-clock time.
     void Run_Tick();
     // Every control but Done off while a run plays, and back as they were.
@@ -130,6 +134,8 @@ class frm_Animate : public Legacy_Form, public LinkageScreen {
     // The last reading of the run range was refused, or a range box was typed into since:
     // Recalc and the circuit option read it again first.
     bool range_refused_ = false;
+    // A link box could not be read when it was left: Recalc reads the boxes again first.
+    bool links_refused_ = false;
     // A box handler is running: focus moves it causes are not a user leaving a box.
     bool in_box_handler_ = false;
 };

@@ -157,9 +157,13 @@ class Animation_Screen_Hooks : public AnimationScreenLink {
 // input screen, its focus moves, the home screen's commands and Cognates menu.
 class Animation_Home_Hooks : public AnimationHomeLink {
   public:
-    void Update_Geometry(QWidget* screen) override {
+    bool Update_Geometry(QWidget* screen) override {
         Named_Boxes boxes(screen);
-        korvamo::Update_Geometry(boxes);
+        return korvamo::Update_Geometry(boxes);
+    }
+    int Unreadable_Link(QWidget* screen) override {
+        const Named_Boxes boxes(screen);
+        return Unreadable_Box(boxes, BoxArray::txt_Linkout, 5);
     }
     void Update_InitialCond(QWidget* screen) override {
         Named_Boxes boxes(screen);

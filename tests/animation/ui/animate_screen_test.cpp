@@ -123,6 +123,32 @@ TEST_F(AnimateScreen, AnEditClearsThePictureUntilRecalcShowsPositionFive) {
     EXPECT_EQ(Step_Number(), Angle(6));
 }
 
+// A link box that overflows is reported when it is left; Recalc and Crossed then read the
+// boxes again and calculate nothing until the box holds a number, with the focus in it, so
+// the run is never one of a linkage other than the one the boxes show.
+TEST_F(AnimateScreen, RecalcWaitsForALinkBoxThatCouldNotBeRead) {
+    Open();
+    const Single ground = LinkageModel.Link1Length;
+    Enter(animate->txt_Linkout[0], "1e400");
+    ASSERT_EQ(ui.boxes.size(), 1U);
+    EXPECT_EQ(ui.boxes[0].prompt.rfind("Error  6 ", 0), 0U) << ui.boxes[0].prompt;
+    for (QAbstractButton* refused : {static_cast<QAbstractButton*>(animate->cmd_Recalc),
+                                     static_cast<QAbstractButton*>(animate->opt_OpenCross[1])}) {
+        refused->click();
+        EXPECT_FLOAT_EQ(LinkageModel.Link1Length, ground);
+        EXPECT_FALSE(animate->cmd_Done->isEnabled());
+        EXPECT_FALSE(animate->cmd_Run->isEnabled());
+        EXPECT_EQ(animate->focusWidget(), animate->txt_Linkout[0]);
+    }
+    EXPECT_EQ(ui.boxes.size(), 3U);  // the box reported again at each try
+
+    Enter(animate->txt_Linkout[0], "6");
+    animate->cmd_Recalc->click();
+    EXPECT_FLOAT_EQ(LinkageModel.Link1Length, 6.0f);
+    EXPECT_TRUE(IsTrue(StatusFlags.DataValid));
+    EXPECT_TRUE(animate->cmd_Done->isEnabled());
+}
+
 TEST_F(AnimateScreen, RecalcOfARunShorterThanSixPositionsShowsItsFirst) {
     Open();
     Enter(animate->txt_Linkout2[1], "40");  // 0 to 40 by 10: positions 0 to 4
