@@ -3,7 +3,10 @@
 // term; the sums are formed term by term in the same order, in double precision.
 #include "dynamics/core/fourier.h"
 
+#include <algorithm>
 #include <cmath>
+#include <cstdint>
+#include <utility>
 #include <limits>
 #include <vector>
 
@@ -41,6 +44,66 @@ class GlobalFrame {
     int16_t saved_;
 };
 
+// Two doubles side by side: (real, imaginary) sums, or (cosine, -sine) of a table entry.
+// Each lane is rounded on its own, as two scalar operations would be.
+using Pair = double __attribute__((vector_size(16)));
+
+// kBins bins of the transform, from bin `first` on, into DFTRaw rows 0 and 1: for every bin
+// i the sum over j of x_j (cos, -sin)(2 pi (i - 1)(j - 1) / n) / n, term after term in j's
+// order, exactly as the sum of one bin at a time forms it; the bins' sums, written out side
+// by side, do not wait on each other. With n a power of two the quotient by n is a scaling
+// by a power of two, which the product of x_j / n gives exactly (a single's sample times a
+// cosine is far from the smallest doubles), saving the division.
+template <bool kPowerOfTwo, size_t... kBin>
+void Transform_Block(const double* x, uint32_t n, const Pair* roots, int first,
+                     std::index_sequence<kBin...>) {
+    constexpr size_t kBins = sizeof...(kBin);
+    Pair sum[kBins] = {};
+    // The byte offsets in the table of (i - 1)(j - 1) mod n and of their steps i - 1.
+    constexpr size_t kEntry = sizeof(Pair);
+    size_t at[kBins] = {};
+    const size_t step[kBins] = {(static_cast<size_t>(first) - 1 + kBin) * kEntry...};
+    const size_t end = size_t{n} * kEntry;
+    const size_t mask = end - kEntry;
+    const auto* table = reinterpret_cast<const char*>(roots);
+    const auto root = [table](size_t offset) {
+        return *reinterpret_cast<const Pair*>(table + offset);
+    };
+    const double divisor = n;
+    for (uint32_t j = 0; j < n; ++j) {
+        const double xj = x[j];
+        if constexpr (kPowerOfTwo) {
+            ((sum[kBin] = sum[kBin] + xj * root(at[kBin]), at[kBin] = (at[kBin] + step[kBin]) & mask),
+             ...);
+        } else {
+            ((sum[kBin] = sum[kBin] + xj * root(at[kBin]) / divisor, at[kBin] += step[kBin],
+              at[kBin] -= at[kBin] >= end ? end : 0),
+             ...);
+        }
+    }
+    auto& F = FourierData;
+    const int last = std::min(static_cast<int>(kBins), static_cast<int>(n) - first + 1);
+    for (int b = 0; b < last; ++b) {
+        F.DFTRaw[0][first + b] = sum[b][0];
+        F.DFTRaw[1][first + b] = sum[b][1];
+    }
+}
+
+void Transform(const double* x, int n, const Pair* roots) {
+    constexpr size_t kBins = 8;
+    const auto count = static_cast<uint32_t>(n);
+    if ((count & (count - 1)) == 0) {
+        std::vector<double> scaled(count);
+        const double scale = 1.0 / n;
+        for (uint32_t j = 0; j < count; ++j) scaled[j] = x[j] * scale;
+        for (int first = 1; first <= n; first += kBins)
+            Transform_Block<true>(scaled.data(), count, roots, first, std::make_index_sequence<kBins>());
+    } else {
+        for (int first = 1; first <= n; first += kBins)
+            Transform_Block<false>(x, count, roots, first, std::make_index_sequence<kBins>());
+    }
+}
+
 }  // namespace
 
 void FFT_Calc(int16_t n) {
@@ -64,24 +127,17 @@ void DFT_Coefficients(int16_t n) {
             for (auto& row : F.DFTRaw) row[j] = 0;
         }
     }
-    std::vector<double> cosines(static_cast<size_t>(n)), sines(static_cast<size_t>(n));
+    // Each table entry holds the cosine and the negated sine of its angle, so one product
+    // and one sum step both sums: im - x s / n equals im + x (-s) / n to the last bit.
+    std::vector<Pair> roots(static_cast<size_t>(n));
     for (int k = 0; k < n; ++k) {
         const double beta = kTwoPi * k / n;
-        cosines[static_cast<size_t>(k)] = std::cos(beta);
-        sines[static_cast<size_t>(k)] = std::sin(beta);
+        roots[static_cast<size_t>(k)] = Pair{std::cos(beta), -std::sin(beta)};
     }
+    Transform(x.data() + 1, n, roots.data());
     const double zero = F.DFTZero;
     for (int i = 1; i <= n; ++i) {
-        double re = 0, im = 0;
-        size_t k = 0;  // (i - 1)(j - 1) mod n
-        const size_t step = static_cast<size_t>(i - 1);
-        for (int j = 1; j <= n; ++j) {
-            const double xj = x[static_cast<size_t>(j)];
-            re = re + xj * cosines[k] / n;
-            im = im - xj * sines[k] / n;
-            k += step;
-            if (k >= static_cast<size_t>(n)) k -= static_cast<size_t>(n);
-        }
+        double re = F.DFTRaw[0][i], im = F.DFTRaw[1][i];
         if (std::fabs(re) < zero) re = 0;
         if (std::fabs(im) < zero) im = 0;
         F.DFTRaw[0][i] = re;
