@@ -5,19 +5,12 @@
 // the same binary for scale.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-#include <QCoreApplication>
-#include <QLabel>
+#include <QWidget>
 
-#include "engine/calc_modes.h"
+#include "bench/support/bench_run.h"
+#include "bench/support/bench_screens.h"
 #include "engine/catalogue.h"
-#include "engine/examples.h"
-#include "engine/kinematics.h"
 #include "foundation/records.h"
-#include "foundation/screen_utils.h"
-#include "foundation/start_records.h"
-#include "foundation/startup.h"
-#include "foundation/units.h"
 #include "output/core/polar_plot.h"
 #include "output/ui/frm_MyPlot.h"
 #include "output/ui/frm_MyPlot4.h"
@@ -26,69 +19,15 @@
 namespace {
 
 using namespace korvamo;
+using namespace korvamo::bench;
 
-void Full_Run() {
-    RunSettings.CalcMode = 3;
-    RunSettings.StartThetaDeg = 0;
-    RunSettings.EndThetaDeg = 360;
-    RunSettings.DeltaThetaDeg = static_cast<Single>(360.0 / 1024);
-    RunSettings.StartTheta = 0;
-    RunSettings.DeltaTheta = static_cast<Single>(360.0 / 1024 * kDegToRad);
-    RunSettings.EndTheta = static_cast<Single>(360 * kDegToRad);
-    RunSettings.StepCount = 1024;
-}
-
-// The computing layers' start-up steps: the variable names and the default example.
-class Bench_Startup : public StartupHooks {
-  public:
-    void Set_VariableNames() override { korvamo::Set_VariableNames(); }
-    void Example_Grashof() override { korvamo::Example_Grashof(); }
-    void Set_Omega2Current(Single omega) override { StepState.Omega2Current = omega; }
-};
-
-void Start_Program() {
-    static bool started = false;
-    if (started) return;
-    started = true;
-    static Bench_Startup steps;
-    Seam<StartupHooks>::Install(&steps);
-    Start_Records();
-    Initialize();
-    Set_Start_Units();
-    Set_Colors();
-    Full_Run();
-    int16_t status = 0;
-    Calc_Linkage(3, status);
-}
-
-void BM_AngleSteps1025(benchmark::State& state) {
-    Start_Program();
-    Full_Run();
-    for (auto _ : state) {
-        int16_t status = 0;
-        Calc_Linkage(3, status);
-        benchmark::DoNotOptimize(KinematicTables.LinkAngle[1][1024]);
-        benchmark::ClobberMemory();
-    }
-    state.SetItemsProcessed(state.iterations() * 1025);
-}
 BENCHMARK(BM_AngleSteps1025)->Unit(benchmark::kMicrosecond);
 
 void BM_AlignedFourWindowPlot1025(benchmark::State& state) {
     Start_Program();
-    // The selection's result labels, as the four-window selection screen holds them.
+    Select_Four_Functions();
     QWidget selection;
-    const char* variables[] = {"Theta3", "Theta4", "Veloc CP", "Accel CP"};
-    const char* components[] = {"Mag", "Mag", "X", "Ang"};
-    const int16_t codes[] = {2, 2, 0, 3};
-    for (int16_t k = 1; k <= 4; ++k) {
-        Decode_Variable(variables[k - 1], k);
-        OutputSelection.CompCode[static_cast<size_t>(k)] = codes[k - 1];
-        auto* f = new QLabel(QString::fromLatin1(variables[k - 1]), &selection);
-        f->setObjectName(QStringLiteral("lbl_Function(%1)").arg(k - 1));
-        auto* c = new QLabel(QString::fromLatin1(components[k - 1]), &selection);
-        c->setObjectName(QStringLiteral("lbl_Component(%1)").arg(k - 1));
-    }
+    Four_Function_Labels(selection);
     auto& screen = Load_Screen<frm_MyPlot3>();
     MyPlotSetup(screen, 4);
     for (auto _ : state) {
@@ -118,10 +57,5 @@ BENCHMARK(BM_PolarEnvelopeAndVectors1025)->Unit(benchmark::kMillisecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return korvamo::bench::Run_Screen_Benchmarks(argc, argv);
 }

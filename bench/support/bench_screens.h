@@ -1,0 +1,14 @@
+// What the benchmarks of screens share: the selection screen's result labels of the four
+// functions, and a main that runs the benchmarks inside an offscreen Qt application.
+#pragma once
+
+class QWidget;
+
+namespace korvamo::bench {
+
+// lbl_Function(i) and lbl_Component(i) of the four functions, as children of selection.
+void Four_Function_Labels(QWidget& selection);
+
+int Run_Screen_Benchmarks(int argc, char** argv);
+
+}  // namespace korvamo::bench
