@@ -87,10 +87,22 @@ QFont Make_Font(const GraphFont& f, const QFont& base) {
 
 }  // namespace
 
-Graph_Control::Graph_Control(const QString& name, QWidget* parent) : QChartView(parent) {
+// The view starts on an empty chart; its axes and series are made by the first drawing
+// (a refresh, the first showing or a question about what it holds), so a screen that
+// carries graphs loads without that work until a graph is wanted.
+Graph_Control::Graph_Control(const QString& name, QWidget* parent)
+    : QChartView(new QChart(), parent) {
     setObjectName(name);
     setRenderHint(QPainter::Antialiasing, false);
-    auto* c = new QChart();
+    // The ticks, x labels and bottom title are drawn over the chart: when its plot area moves
+    // (a new width of the y labels), the whole view is drawn again, or the old ones would
+    // stay beside the new.
+    connect(chart(), &QChart::plotAreaChanged, this, [this] { viewport()->update(); });
+}
+
+void Graph_Control::Build() {
+    if (x_axis_ != nullptr) return;
+    QChart* c = chart();
     c->setBackgroundRoundness(0);
     c->setMargins(QMargins(4, 4, 4, 4));
     c->legend()->setAlignment(Qt::AlignRight);
@@ -116,12 +128,22 @@ Graph_Control::Graph_Control(const QString& name, QWidget* parent) : QChartView(
     c->addSeries(vgrid_);
     vgrid_->attachAxis(x_axis_);
     vgrid_->attachAxis(y_axis_);
-    setChart(c);
-    // The ticks, x labels and bottom title are drawn over the chart: when its plot area moves
-    // (a new width of the y labels), the whole view is drawn again, or the old ones would
-    // stay beside the new.
-    connect(c, &QChart::plotAreaChanged, this, [this] { viewport()->update(); });
+    dirty_ = true;
+}
+
+void Graph_Control::Drawn() const {
+    if (x_axis_ == nullptr) const_cast<Graph_Control*>(this)->Refresh();
+}
+
+void Graph_Control::showEvent(QShowEvent* event) {
     Refresh();
+    QChartView::showEvent(event);
+}
+
+bool Graph_Control::viewportEvent(QEvent* event) {
+    // Drawn while hidden (a picture of the screen): the drawing is made first.
+    if (event->type() == QEvent::Paint && x_axis_ == nullptr) Refresh();
+    return QChartView::viewportEvent(event);
 }
 
 Graph_Control::Curves& Graph_Control::Curves_Of(size_t set) {
@@ -145,6 +167,8 @@ Graph_Control::Curves& Graph_Control::Curves_Of(size_t set) {
 
 void Graph_Control::Changed() {
     dirty_ = true;
+    // A graph never drawn and not on the screen waits for its first showing or drawing.
+    if (x_axis_ == nullptr && !isVisible()) return;
     if (!scheduled_) {
         scheduled_ = true;
         QTimer::singleShot(0, this, [this] {
@@ -155,6 +179,7 @@ void Graph_Control::Changed() {
 }
 
 void Graph_Control::Refresh() {
+    Build();
     if (!dirty_) return;
     dirty_ = false;
     QChart* c = chart();
@@ -303,6 +328,7 @@ void Graph_Control::Title_Inside() {
 
 void Graph_Control::drawForeground(QPainter* painter, const QRectF& rect) {
     QChartView::drawForeground(painter, rect);
+    if (x_axis_ == nullptr) return;
     QChart* c = chart();
     const QRectF area = c->plotArea();
     if (area.isEmpty()) return;
@@ -369,6 +395,7 @@ void Graph_Control::mouseReleaseEvent(QMouseEvent* event) {
 }
 
 int Graph_Control::Visible_Series() const {
+    Drawn();
     int n = 0;
     for (const Curves& cv : curves_)
         for (const QXYSeries* s :
@@ -379,6 +406,7 @@ int Graph_Control::Visible_Series() const {
 }
 
 QList<QPointF> Graph_Control::Series_Points(int16_t set) const {
+    Drawn();
     if (set < 1 || static_cast<size_t>(set) > curves_.size()) return {};
     const Curves& cv = curves_[static_cast<size_t>(set - 1)];
     if (cv.line->isVisible()) return cv.line->points();
@@ -387,16 +415,20 @@ QList<QPointF> Graph_Control::Series_Points(int16_t set) const {
 }
 
 bool Graph_Control::Vertical_Grid() const {
+    Drawn();
     return vgrid_->isVisible() && vgrid_->count() > 0;
 }
 bool Graph_Control::Horizontal_Grid() const {
+    Drawn();
     return y_axis_->isGridLineVisible();
 }
 
 double Graph_Control::Y_Min() const {
+    Drawn();
     return y_axis_->min();
 }
 double Graph_Control::Y_Max() const {
+    Drawn();
     return y_axis_->max();
 }
 

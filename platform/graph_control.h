@@ -2,7 +2,8 @@
 // graph of evenly spaced points, an x label every LabelEvery points and a tick every
 // TickEvery, legends, title and bottom title, grid and curve styles, line patterns). Each
 // set goes to its series in one call with a prepared point list; the drawing is rebuilt
-// once per change of the state, when the event loop next runs or when Refresh is called.
+// once per change of the state, when the event loop next runs or when Refresh is called,
+// and first when the control is first shown or drawn.
 #pragma once
 
 #include <QChartView>
@@ -49,6 +50,8 @@ class Graph_Control : public QChartView, public Graph {
     void Changed() override;
     void drawForeground(QPainter* painter, const QRectF& rect) override;
     void mouseReleaseEvent(QMouseEvent* event) override;
+    void showEvent(QShowEvent* event) override;
+    bool viewportEvent(QEvent* event) override;
 
   private:
     struct Curves {
@@ -58,10 +61,14 @@ class Graph_Control : public QChartView, public Graph {
     };
     Curves& Curves_Of(size_t set);
     void Apply_Fonts();
+    // Makes the axes and the grid series once.
+    void Build();
+    // Draws the state once if it was never drawn, for the questions about the drawing.
+    void Drawn() const;
 
-    QValueAxis* x_axis_;
-    QValueAxis* y_axis_;
-    QLineSeries* vgrid_;
+    QValueAxis* x_axis_ = nullptr;
+    QValueAxis* y_axis_ = nullptr;
+    QLineSeries* vgrid_ = nullptr;
     std::vector<Curves> curves_;
     std::array<QFont, 4> fonts_{};
     bool fonts_applied_ = false;
