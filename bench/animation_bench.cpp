@@ -4,9 +4,8 @@
 // 1025-position Angle Steps run in the same binary, for the ratio.
 #include <benchmark/benchmark.h>
 
-#include <QApplication>
-
 #include "animation/core/animation_run.h"
+#include "bench/support/bench_screens.h"
 #include "engine/calc_modes.h"
 #include "engine/examples.h"
 #include "engine/kinematics.h"
@@ -83,10 +82,5 @@ BENCHMARK(BM_AnimationFrame)->Unit(benchmark::kMicrosecond);
 }  // namespace
 
 int main(int argc, char** argv) {
-    qputenv("QT_QPA_PLATFORM", "offscreen");
-    QApplication app(argc, argv);
-    benchmark::Initialize(&argc, argv);
-    benchmark::RunSpecifiedBenchmarks();
-    benchmark::Shutdown();
-    return 0;
+    return korvamo::bench::Run_Screen_Benchmarks(argc, argv);
 }

@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QImage>
-#include <QPainter>
 
 #include "bench/support/bench_run.h"
 #include "bench/support/bench_screens.h"
@@ -31,11 +30,7 @@ void BM_BalanceCalculate1025(benchmark::State& state) {
     QImage image(screen.size(), QImage::Format_ARGB32_Premultiplied);
     for (auto _ : state) {
         screen.cmd_Calc_Click();
-        QCoreApplication::processEvents();
-        QPainter painter(&image);
-        screen.render(&painter);
-        painter.end();
-        benchmark::DoNotOptimize(image.constBits());
+        Paint_Screen(screen, image);
     }
     screen.hide();
     state.SetItemsProcessed(state.iterations() * 1025);

@@ -5,7 +5,6 @@
 
 #include <QCoreApplication>
 #include <QImage>
-#include <QPainter>
 #include <vector>
 
 #include "bench/support/bench_run.h"
@@ -45,11 +44,7 @@ void BM_FourWindowPlot1025(benchmark::State& state) {
         Plot_Setup(screen, 4);
         Plot(screen, &selection, 4);
         // The chart lays out its axes in posted events; then the whole screen paints.
-        QCoreApplication::processEvents();
-        QPainter painter(&image);
-        screen->render(&painter);
-        painter.end();
-        benchmark::DoNotOptimize(image.constBits());
+        Paint_Screen(*screen, image);
     }
     screen->hide();
     state.SetItemsProcessed(state.iterations() * 4 * 1025);

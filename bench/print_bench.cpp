@@ -8,7 +8,6 @@
 #include <QDir>
 #include <QFile>
 #include <QImage>
-#include <QPainter>
 #include <string>
 
 #include "bench/support/bench_run.h"
@@ -48,11 +47,7 @@ void BM_OutputGrid1025(benchmark::State& state) {
         flip = static_cast<int16_t>(3 - flip);
         OutputSelection.CompCode[3] = flip;
         Multiprint(screen, kFourFunctions);
-        QCoreApplication::processEvents();
-        QPainter painter(&image);
-        screen.render(&painter);
-        painter.end();
-        benchmark::DoNotOptimize(image.constBits());
+        Paint_Screen(screen, image);
     }
     screen.hide();
     state.SetItemsProcessed(state.iterations() * 4 * 1025);

@@ -6,7 +6,6 @@
 
 #include <QCoreApplication>
 #include <QImage>
-#include <QPainter>
 
 #include "bench/support/bench_run.h"
 #include "bench/support/bench_screens.h"
@@ -36,10 +35,7 @@ void Start_To_First_Window() {
     Center_Form(&title);
     title.show();
     QImage image(title.size(), QImage::Format_ARGB32_Premultiplied);
-    QPainter painter(&image);
-    title.render(&painter);
-    painter.end();
-    benchmark::DoNotOptimize(image.constBits());
+    Paint_Screen(title, image);
 }
 
 // Back to nothing loaded, outside the timing.

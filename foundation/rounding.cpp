@@ -111,8 +111,8 @@ void ShortestDigits(T magnitude, Decimal& out) {
     }
     // No text shorter than the shortest reads back, so the search cannot stop before it.
     char shortest[48];
-    const auto r =
-        std::to_chars(shortest, shortest + sizeof shortest, magnitude, std::chars_format::scientific);
+    const auto r = std::to_chars(shortest, shortest + sizeof shortest, magnitude,
+                                 std::chars_format::scientific);
     const int length = SignificantDigits(shortest, r.ptr);
     if (length >= kMaxDigits) {
         SearchDigits(magnitude, kMaxDigits, out);
@@ -123,7 +123,8 @@ void ShortestDigits(T magnitude, Decimal& out) {
     char rounded[48];
     const int len = Rounded(static_cast<double>(magnitude), length, rounded, sizeof rounded);
     const auto shortest_len = static_cast<size_t>(r.ptr - shortest);
-    if (static_cast<size_t>(len) == shortest_len && std::memcmp(rounded, shortest, shortest_len) == 0)
+    if (static_cast<size_t>(len) == shortest_len &&
+        std::memcmp(rounded, shortest, shortest_len) == 0)
         ParseScientific(shortest, r.ptr, out);
     else
         SearchDigits(magnitude, length + 1, out);
@@ -185,7 +186,9 @@ std::string Format(T value, int16_t n, bool grouping) {
     const int whole_count = point < 0 ? 0 : point;
     const int keep = whole_count + decimals;
     char kept[kTextSize];
-    const auto digit = [&](int i) { return i < lead || i - lead >= dec.count ? '0' : dec.d[i - lead]; };
+    const auto digit = [&](int i) {
+        return i < lead || i - lead >= dec.count ? '0' : dec.d[i - lead];
+    };
     for (int i = 0; i < keep; ++i) kept[i + 1] = digit(i);
     kept[0] = '0';
     if (digit(keep) >= '5' && Increment(kept + 1, keep)) kept[0] = '1';

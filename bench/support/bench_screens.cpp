@@ -4,7 +4,10 @@
 #include <benchmark/benchmark.h>
 
 #include <QApplication>
+#include <QCoreApplication>
+#include <QImage>
 #include <QLabel>
+#include <QPainter>
 
 #include "bench/support/bench_run.h"
 
@@ -17,6 +20,14 @@ void Four_Function_Labels(QWidget& selection) {
         auto* c = new QLabel(QString::fromStdString(kFourFunctions.component[i]), &selection);
         c->setObjectName(QStringLiteral("lbl_Component(%1)").arg(i));
     }
+}
+
+void Paint_Screen(QWidget& screen, QImage& image) {
+    QCoreApplication::processEvents();
+    QPainter painter(&image);
+    screen.render(&painter);
+    painter.end();
+    benchmark::DoNotOptimize(image.constBits());
 }
 
 int Run_Screen_Benchmarks(int argc, char** argv) {

@@ -6,8 +6,8 @@
 #include <algorithm>
 #include <cmath>
 #include <cstdint>
-#include <utility>
 #include <limits>
+#include <utility>
 #include <vector>
 
 #include "engine/catalogue.h"
@@ -73,7 +73,8 @@ void Transform_Block(const double* x, uint32_t n, const Pair* roots, int first,
     for (uint32_t j = 0; j < n; ++j) {
         const double xj = x[j];
         if constexpr (kPowerOfTwo) {
-            ((sum[kBin] = sum[kBin] + xj * root(at[kBin]), at[kBin] = (at[kBin] + step[kBin]) & mask),
+            ((sum[kBin] = sum[kBin] + xj * root(at[kBin]),
+              at[kBin] = (at[kBin] + step[kBin]) & mask),
              ...);
         } else {
             ((sum[kBin] = sum[kBin] + xj * root(at[kBin]) / divisor, at[kBin] += step[kBin],
@@ -97,7 +98,8 @@ void Transform(const double* x, int n, const Pair* roots) {
         const double scale = 1.0 / n;
         for (uint32_t j = 0; j < count; ++j) scaled[j] = x[j] * scale;
         for (int first = 1; first <= n; first += kBins)
-            Transform_Block<true>(scaled.data(), count, roots, first, std::make_index_sequence<kBins>());
+            Transform_Block<true>(scaled.data(), count, roots, first,
+                                  std::make_index_sequence<kBins>());
     } else {
         for (int first = 1; first <= n; first += kBins)
             Transform_Block<false>(x, count, roots, first, std::make_index_sequence<kBins>());

@@ -1,10 +1,13 @@
 // The graph control on Qt Charts: each filled set becomes one curve with its points in
 // order, an unfilled set draws nothing, the styles choose lines, sticks or marks, and the
-// grid boxes the grid lines; the drawing paints.
+// grid boxes the grid lines; the drawing paints; a graph makes its chart only when first
+// drawn.
 #include "platform/graph_control.h"
 
 #include <gtest/gtest.h>
 
+#include <QChart>
+#include <QCoreApplication>
 #include <QImage>
 
 namespace korvamo {
@@ -98,6 +101,35 @@ TEST(GraphControl, ZeroSpacingsAndConstantDataStillPaint) {
         for (int x = 0; x < image.width(); ++x)
             if (qGray(image.pixel(x, y)) < 100) ++dark;
     EXPECT_GT(dark, 200);
+}
+
+// Loading a screen with graphs makes no chart: a hidden graph, however often filled, has no
+// axes or series until it is shown or painted, and then shows what it was filled with.
+TEST(GraphControl, AHiddenGraphMakesItsChartAtItsFirstShowingOrPainting) {
+    Graph_Control painted(QStringLiteral("grf_Plot(0)"));
+    Graph_Control shown(QStringLiteral("grf_Plot(1)"));
+    for (Graph_Control* g : {&painted, &shown}) {
+        g->resize(400, 250);
+        g->NumPoints(40);
+        Fill(*g, 1, 40, 1);
+    }
+    QCoreApplication::processEvents();
+    for (Graph_Control* g : {&painted, &shown}) {
+        EXPECT_TRUE(g->chart()->axes().isEmpty()) << g->objectName().toStdString();
+        EXPECT_TRUE(g->chart()->series().isEmpty()) << g->objectName().toStdString();
+    }
+
+    const QImage image = painted.grab().toImage();
+    int blue = 0;
+    for (int y = 0; y < image.height(); ++y)
+        for (int x = 0; x < image.width(); ++x)
+            if (image.pixel(x, y) == QColor(Qt::blue).rgb()) ++blue;
+    EXPECT_GT(blue, 100);  // the first set's curve
+
+    shown.show();
+    EXPECT_EQ(shown.chart()->axes().size(), 2);
+    EXPECT_EQ(shown.Series_Points(1).size(), 40);
+    shown.hide();
 }
 
 }  // namespace

@@ -63,7 +63,8 @@ TEST_P(FourierIdentityTest, SameBitsAsTheBinByBinTransform) {
     for (int j = 1; j <= n; ++j) {
         // A torque curve with noise, and now and then a sample of a far other magnitude.
         const double noise = std::uniform_real_distribution<double>(-1, 1)(rng);
-        double v = 40 * std::sin(2 * M_PI * 3 * j / n) + 7 * std::cos(2 * M_PI * 11 * j / n) + noise;
+        double v =
+            40 * std::sin(2 * M_PI * 3 * j / n) + 7 * std::cos(2 * M_PI * 11 * j / n) + noise;
         if (rng() % 17 == 0) v *= std::pow(10.0, static_cast<double>(rng() % 13) - 6);
         const auto sample = static_cast<Single>(v);
         DynamicsResults.TorqueTable[0][j] = sample;
