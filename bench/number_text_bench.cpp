@@ -25,7 +25,7 @@ const std::vector<Single>& Run_Values() {
         Start_Program();
         Select_Four_Functions();
         std::vector<Single> v;
-        v.reserve(4 * 1025);
+        v.reserve(size_t{4} * 1025);
         for (int16_t slot = 1; slot <= 4; ++slot)
             for (int16_t step = 0; step <= 1024; ++step) {
                 int16_t s = step, k = slot;

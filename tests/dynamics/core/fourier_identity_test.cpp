@@ -3,8 +3,9 @@
 // without a power of two, on samples spread over many magnitudes.
 #include <gtest/gtest.h>
 
+#include <bit>
 #include <cmath>
-#include <cstring>
+#include <cstdint>
 #include <random>
 #include <vector>
 
@@ -77,15 +78,16 @@ TEST_P(FourierIdentityTest, SameBitsAsTheBinByBinTransform) {
     int differences = 0;
     for (int r = 0; r < 4; ++r)
         for (int i = 1; i <= n; ++i)
-            if (std::memcmp(&FourierData.DFTRaw[r][i], &expected[r][i], sizeof(double)) != 0 &&
+            if (std::bit_cast<uint64_t>(FourierData.DFTRaw[r][i]) !=
+                    std::bit_cast<uint64_t>(expected[r][i]) &&
                 differences++ < 10)
                 ADD_FAILURE() << "row " << r << " bin " << i << ": " << FourierData.DFTRaw[r][i]
                               << " against " << expected[r][i];
     EXPECT_EQ(differences, 0);
 }
 
-// The counts of the table, one bin, a power of two below one block of bins, and the
-// count below 1024, the most a run holds.
+// Counts with and without a power of two (36, 257, 360, 1024), one bin, a power of two below
+// one block of bins, and the count below 1024, the most a run holds.
 INSTANTIATE_TEST_SUITE_P(StepCounts, FourierIdentityTest,
                          ::testing::Values(36, 257, 360, 1024, 1, 2, 4, 13, 1023),
                          [](const auto& row) { return "N" + std::to_string(row.param); });
