@@ -288,13 +288,22 @@ void Graph_Control::Refresh() {
     Feed(vgrid_, grid_lines);
     for (QLegendMarker* m : c->legend()->markers(vgrid_)) m->setVisible(false);
     y_axis_->setGridLineVisible((grid & kGridHorizontal) != 0);
-    const QString title = title_inside_ ? QString() : QString::fromStdString(GraphTitle());
-    if (c->title() != title) c->setTitle(title);
+    // The chart's own title is rich text, which merges blanks: the title is drawn as plain
+    // text, over a margin kept free for it or inside the plot's corner.
+    title_ = QString::fromStdString(GraphTitle());
     bool any_legend = false;
     for (int16_t s = 1; s <= NumSets(); ++s)
         any_legend = any_legend || (Filled(s) && !Legend(s).empty());
     c->legend()->setVisible(any_legend);
     Apply_Fonts();
+    // Without the chart's own margin (title inside), room on the right for half the last
+    // x label; otherwise room above the plot for the title.
+    const QMargins margins =
+        title_inside_
+            ? QMargins(4, 6, 12, bottom_room_)
+            : QMargins(4, title_.isEmpty() ? 4 : QFontMetrics(fonts_[kFontTitle]).height() + 6, 4,
+                       bottom_room_);
+    if (c->margins() != margins) c->setMargins(margins);
     viewport()->update();
 }
 
@@ -312,10 +321,8 @@ void Graph_Control::Apply_Fonts() {
     y_axis_->setLabelsFont(fonts_[kFontLabels]);
     c->legend()->setFont(fonts_[kFontLegend]);
     // Room under the plot for the x labels and the bottom title.
-    const int room = QFontMetrics(fonts_[kFontLabels]).height() +
-                     QFontMetrics(fonts_[kFontOtherTitles]).height() + 10;
-    // Without the chart's own margin, room on the right for half the last x label.
-    c->setMargins(title_inside_ ? QMargins(4, 6, 12, room) : QMargins(4, 4, 4, room));
+    bottom_room_ = QFontMetrics(fonts_[kFontLabels]).height() +
+                   QFontMetrics(fonts_[kFontOtherTitles]).height() + 10;
 }
 
 void Graph_Control::Title_Inside() {
@@ -347,6 +354,17 @@ void Graph_Control::drawForeground(QPainter* painter, const QRectF& rect) {
         painter->drawLine(QPointF(x, axis_y), QPointF(x, axis_y + 3));
     }
     painter->setPen(Qt::black);
+    if (!title_inside_ && !title_.isEmpty()) {
+        painter->save();
+        painter->setFont(fonts_[kFontTitle]);
+        const QFontMetrics title_metrics(fonts_[kFontTitle]);
+        const QRectF box = c->geometry();
+        painter->drawText(QPointF(box.center().x() - title_metrics.horizontalAdvance(title_) / 2.0,
+                                  box.top() + 3 + title_metrics.ascent()),
+                          title_);
+        painter->restore();
+    }
+    drawn_title_ = title_;
     const QString bottom = QString::fromStdString(BottomTitle());
     if (!bottom.isEmpty()) {
         painter->save();

@@ -3,6 +3,8 @@
 
 #include <QFocusEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
+#include <QResizeEvent>
 #include <QSignalBlocker>
 #include <QTimer>
 
@@ -16,6 +18,8 @@ Legacy_Combo::Legacy_Combo(const QString& name, QWidget* parent) : QComboBox(par
     setMaxVisibleItems(20);
     // A user's choice from the drop-down, also of the entry already selected.
     connect(this, &QComboBox::activated, this, [this](int) { emit Pick(); });
+    if (QLineEdit* edit = lineEdit())
+        connect(edit, &QLineEdit::textEdited, this, [this] { emit Change(); });
 }
 
 void Legacy_Combo::Set_Items(const std::vector<std::string>& items) {
@@ -58,17 +62,51 @@ void Legacy_Combo::focusInEvent(QFocusEvent* event) {
     if (QLineEdit* edit = lineEdit()) QTimer::singleShot(0, edit, &QLineEdit::selectAll);
 }
 
-Legacy_List::Legacy_List(const QString& name, QWidget* parent) : QListWidget(parent) {
+Legacy_List::Legacy_List(const QString& name, QWidget* parent)
+    : QListWidget(parent), edit_(new QLineEdit(this)) {
     setObjectName(name);
     setSelectionMode(QAbstractItemView::SingleSelection);
+    edit_->setObjectName(name + QStringLiteral(".Text"));
+    // The edit field sits in a margin above the list, inside this one control.
+    setViewportMargins(0, edit_->sizeHint().height(), 0, 0);
+    connect(edit_, &QLineEdit::textEdited, this, [this] { emit Change(); });
+    // A row made current without being selected (as the focus does in a list with no
+    // selection) is no pick.
     connect(this, &QListWidget::currentRowChanged, this, [this](int) {
-        if (!setting_) emit Pick();
+        if (setting_ || ListIndex() < 0) return;
+        Show_Selected();
+        emit Pick();
     });
-    // A click on the entry already selected chooses it again.
     connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        if (item && row(item) == currentRow() && !setting_) emit Pick();
+        if (item && row(item) == row_at_press_ && !setting_) emit Pick();
     });
     connect(this, &QListWidget::itemDoubleClicked, this, [this] { emit DblClick(); });
+}
+
+int Legacy_List::ListIndex() const {
+    const QListWidgetItem* current = currentItem();
+    return current && current->isSelected() ? currentRow() : -1;
+}
+
+void Legacy_List::Show_Selected() {
+    const QListWidgetItem* current = currentItem();
+    edit_->setText(current && current->isSelected() ? current->text() : QString());
+}
+
+void Legacy_List::focusInEvent(QFocusEvent* event) {
+    QListWidget::focusInEvent(event);
+    edit_->selectAll();
+}
+
+void Legacy_List::mousePressEvent(QMouseEvent* event) {
+    row_at_press_ = currentRow();
+    QListWidget::mousePressEvent(event);
+}
+
+void Legacy_List::resizeEvent(QResizeEvent* event) {
+    QListWidget::resizeEvent(event);
+    const QRect frame = contentsRect();
+    edit_->setGeometry(frame.left(), frame.top(), frame.width(), edit_->sizeHint().height());
 }
 
 void Legacy_List::Set_Items(const std::vector<std::string>& items) {
@@ -76,6 +114,7 @@ void Legacy_List::Set_Items(const std::vector<std::string>& items) {
     clear();
     for (const std::string& item : items) addItem(QString::fromStdString(item));
     setCurrentRow(-1);
+    edit_->clear();
     setting_ = false;
 }
 
@@ -91,13 +130,9 @@ void Legacy_List::Set_ListIndex(int index) {
     setting_ = true;
     setCurrentRow(index);
     if (index < 0) clearSelection();
+    Show_Selected();
     setting_ = false;
     emit Pick();
-}
-
-std::string Legacy_List::Text() const {
-    const QListWidgetItem* current = currentItem();
-    return current && current->isSelected() ? current->text().toStdString() : std::string();
 }
 
 void Legacy_List::Set_Text(const std::string& text) {
@@ -110,6 +145,7 @@ void Legacy_List::Set_Text(const std::string& text) {
         }
     setCurrentRow(found);
     if (found < 0) clearSelection();
+    edit_->setText(QString::fromStdString(text));
     setting_ = false;
 }
 

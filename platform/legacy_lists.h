@@ -2,11 +2,12 @@
 // and also when the program sets the selected entry (Set_ListIndex), to the same entry or
 // to none (-1); setting the text (Set_Text) or typing into the edit field raises nothing.
 //   Legacy_Combo: a drop-down list with an edit field (its text may be any text).
-//   Legacy_List: a list that is always open; its text is the selected entry's, and it
-//   takes no typing.
+//   Legacy_List: a list that is always open under its edit field (the simple style); a
+//   pick puts the entry's text in the field, and typing into the field raises Change.
 #pragma once
 
 #include <QComboBox>
+#include <QLineEdit>
 #include <QListWidget>
 #include <string>
 #include <vector>
@@ -30,6 +31,8 @@ class Legacy_Combo : public QComboBox {
 
   signals:
     void Pick();
+    // The user typed into the edit field (the program's Set_Text raises nothing).
+    void Change();
 
   protected:
     void focusInEvent(QFocusEvent* event) override;
@@ -43,22 +46,38 @@ class Legacy_List : public QListWidget {
 
     void Set_Items(const std::vector<std::string>& items);
     std::vector<std::string> Items() const;
-    int ListIndex() const { return currentRow(); }
+    // The selected entry, -1 with none (the list's current row need not be selected).
+    int ListIndex() const;
     void Set_ListIndex(int index);
-    // The selected entry's text, "" with none.
-    std::string Text() const;
-    // Selects the entry with this text, or none for a text that is no entry; no pick.
+    // The text of the edit field: the picked entry's, or what was typed over it.
+    std::string Text() const { return edit_->text().toStdString(); }
+    // Puts the text in the edit field and selects the entry with this text, or none for a
+    // text that is no entry; no pick.
     void Set_Text(const std::string& text);
+    QLineEdit* Edit_Field() const { return edit_; }
 
-    // Typing picks nothing: the typed text is dropped, as the list has no edit field.
+    // Typing into the list itself picks nothing.
     void keyboardSearch(const QString&) override {}
 
   signals:
     void Pick();
     void DblClick();
+    // The user typed into the edit field.
+    void Change();
+
+  protected:
+    void focusInEvent(QFocusEvent* event) override;
+    void mousePressEvent(QMouseEvent* event) override;
+    void resizeEvent(QResizeEvent* event) override;
 
   private:
+    void Show_Selected();
+
+    QLineEdit* edit_;
     bool setting_ = false;
+    // The selected row when the mouse was pressed: a click raises one pick, either by
+    // changing the row or, on the row already selected, by choosing it again.
+    int row_at_press_ = -1;
 };
 
 }  // namespace korvamo

@@ -11,6 +11,8 @@
 #include "home/ui/frm_HomeScreen.h"
 #include "home/ui/frm_Inputnew.h"
 #include "home/ui/frm_User.h"
+#include "output/ui/frm_MyPlot.h"
+#include "output/ui/frm_MyPlot4.h"
 #include "output/ui/frm_Plot.h"
 #include "output/ui/frm_PrintData.h"
 #include "platform/form_registry.h"
@@ -52,6 +54,9 @@ const std::vector<CaptionRow>& Caption_Table() {
         {Load<frm_Plot1>, ""},
         {Load<frm_Plot2>, ""},
         {Load<frm_Plot3>, ""},
+        {Load<frm_Myplot2>, ""},
+        {Load<frm_MyPlot3>, ""},
+        {Load<frm_MyPlot4>, ""},
         {Load<frm_PlotType>, "Select Plot Type"},
         {Load<frm_PrintSelect>, "Print Select"},
         {Load<frm_PlotSelect1>, "Select Plot Data"},

@@ -103,11 +103,11 @@ void Set_Graph_Styles(const std::vector<Graph*>& graphs, const GraphBoxes& boxes
     }
 }
 
-void Setup_Graphs(const std::vector<Graph*>& graphs, const GraphBoxes& boxes) {
+void Setup_Graphs(const std::vector<Graph*>& graphs, const std::optional<GraphBoxes>& boxes) {
     const int16_t last = Last_Point();
     const XAxisForm form = X_Axis_Form();
     for (Graph* graph : graphs) {
-        Set_Graph_Styles(graphs, boxes);
+        if (boxes) Set_Graph_Styles(graphs, *boxes);
         graph->TickEvery(form.tick_every);
         graph->LabelEvery(form.label_every);
         if (OutputSelection.PlotType < 4) graph->NumSets(OutputSelection.PlotSetCount);

@@ -6,6 +6,7 @@
 
 #include <array>
 #include <cstdint>
+#include <optional>
 #include <string>
 #include <vector>
 
@@ -45,8 +46,8 @@ int16_t Graph_Style_Of(const GraphBoxes& boxes);
 // SetGridstyle on every graph given, in order.
 void Set_Graph_Styles(const std::vector<Graph*>& graphs, const GraphBoxes& boxes);
 // The per-graph steps of Plot_Setup: styles, spacing, set and point counts, bottom title,
-// fonts.
-void Setup_Graphs(const std::vector<Graph*>& graphs, const GraphBoxes& boxes);
+// fonts. Without boxes (a style box could not be read) the styles stay as they were.
+void Setup_Graphs(const std::vector<Graph*>& graphs, const std::optional<GraphBoxes>& boxes);
 // Plot: graph i shows slot i + 1 as its set 1.
 void Fill_Plot(const std::vector<Graph*>& graphs, const SlotLabels& labels);
 // MultiPlot: slots 1 to PlotSetCount as the sets of one graph; `first` is the screen's

@@ -143,8 +143,7 @@ void Polar_Positions(PictureBox& picture, int16_t first, int16_t last) {
     }
 }
 
-bool MyPolarPlot(PictureBox& picture, const std::string& variable, PolarTexts& texts,
-                 bool draw_curve) {
+bool MyPolarPlot(PictureBox& picture, const std::string& variable, PolarTexts& texts) {
     if (IsTrue(OutputSelection.HarmonicData)) {
         MsgBox("FFT data are not suited to polar plots.\r\nUse a cartesian plot format instead.",
                vbOKOnly);
@@ -165,7 +164,7 @@ bool MyPolarPlot(PictureBox& picture, const std::string& variable, PolarTexts& t
         if (IsTrue(PlotScratch.WindowError)) return;
         PolarAxes(picture, R);
         PolarTicmarks(picture, R, 10);
-        if (draw_curve) Polar_Positions(picture, 0, Last_Position());
+        Polar_Positions(picture, 0, Last_Position());
         drawn = true;
     });
     return drawn;

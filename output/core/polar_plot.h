@@ -41,12 +41,10 @@ void PolarTicmarks(PictureBox& picture, Single R, int16_t n);
 // positions 0 to StepCount (the envelope from the tip before, the vectors).
 void Polar_Positions(PictureBox& picture, int16_t first, int16_t last);
 
-// The whole plot, as MyPolarPlot draws it. With `draw_curve` false, everything but the
-// curve: the caller plays the positions itself with Polar_Positions. Returns false when
-// nothing is to be drawn (Fourier data, refused with its message; a refused window; an
-// error, reported as "MyPolarPlot"). The texts are filled in every case but the first.
-bool MyPolarPlot(PictureBox& picture, const std::string& variable, PolarTexts& texts,
-                 bool draw_curve = true);
+// The whole plot, drawn at once: tips, window, axes, ticks and the curve of every position.
+// Returns false when nothing is to be drawn (Fourier data, refused with its message; a refused
+// window; an error, reported as "MyPolarPlot"). The texts are filled in every case but the first.
+bool MyPolarPlot(PictureBox& picture, const std::string& variable, PolarTexts& texts);
 
 // The readout of one step.
 struct PolarStepReadout {

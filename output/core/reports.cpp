@@ -2,6 +2,10 @@
 #include "output/core/reports.h"
 
 #include <ctime>
+#include <iomanip>
+#include <locale>
+#include <sstream>
+#include <stdexcept>
 
 #include "engine/catalogue.h"
 #include "engine/dynamics_records.h"
@@ -42,13 +46,20 @@ std::string Number_Item(int64_t n) {
     return StrInt(n) + " ";
 }
 
+// The current date or time in the formats of the user's locale (the environment's LC_TIME,
+// LC_ALL or LANG; the classic formats when it names no installed locale).
 std::string Now_Text(const char* format) {
     const std::time_t now = std::time(nullptr);
     std::tm local{};
     localtime_r(&now, &local);
-    char buf[32];
-    const size_t n = std::strftime(buf, sizeof buf, format, &local);
-    return std::string(buf, n);
+    std::ostringstream out;
+    try {
+        out.imbue(std::locale(""));
+    } catch (const std::runtime_error&) {
+        out.imbue(std::locale::classic());
+    }
+    out << std::put_time(&local, format);
+    return out.str();
 }
 
 std::string Slot_Component(const SlotLabels& labels, int16_t slot) {
@@ -137,11 +148,11 @@ XHeadings Report_X_Headings() {
 }
 
 std::string Report_Date() {
-    return Now_Text("%m-%d-%Y");
+    return Now_Text("%x");
 }
 
 std::string Report_Time() {
-    return Now_Text("%H:%M:%S");
+    return Now_Text("%X");
 }
 
 void Size_Print_Grid(Grid& grid) {

@@ -97,7 +97,8 @@ DataPanels Build_Data_Panels(QWidget* screen) {
                                             "Theta0",  "Omega0",      "Alpha0"};
     static const char* const kUnits[] = {"", "deg", "deg", "deg", "deg", " rad/s", " rad/s/s"};
     for (int r = 0; r < 7; ++r) {
-        const QString caption_name = r == 0 ? QString() : Indexed_Name("lbl_Initial", r);
+        const QString caption_name =
+            r == 0 ? Indexed_Name("lbl_Circuit", 1) : Indexed_Name("lbl_Initial", r);
         rows->addWidget(Make_Label(panels.initial, caption_name, QString::fromLatin1(kCaptions[r]),
                                    kCaptionStyle),
                         2 * r, 0, 1, 2);

@@ -191,6 +191,7 @@ void Aligned_Screen::Form_Activate() {
     Run_Handler(objectName().toStdString() + ".Form_Activate", [this] {
         for (Aligned_Picture* p : pct_Plot) p->Cls();
         MyPlot(*this, Plot_Selection_Link().Selection_For(Plot_Count()), Plot_Count());
+        Ui().SetMousePointer(kPointerDefault);
     });
 }
 

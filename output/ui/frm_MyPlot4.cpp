@@ -4,7 +4,6 @@
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "engine/catalogue.h"
 #include "foundation/error_reporter.h"
@@ -171,10 +170,7 @@ frm_MyPlot4::frm_MyPlot4() : Legacy_Form(QStringLiteral("frm_MyPlot4")) {
     Show_Step_Labels(false);
     Place_Labels();
 
-    play_.setInterval(15);
     using S = frm_MyPlot4;
-    connect(&play_, &QTimer::timeout, this,
-            [this] { Run_Handler("MyPolarPlot", [this] { Play_Tick(); }); });
     Connect_Handler(chk_Envelope, &QCheckBox::clicked, this, &S::chk_Envelope_Click,
                     "frm_MyPlot4.chk_Envelope_Click");
     Connect_Handler(chk_Vectors, &QCheckBox::clicked, this, &S::chk_Vectors_Click,
@@ -241,10 +237,9 @@ void MyPolarPlotSetup(frm_MyPlot4& screen) {
 }
 
 void frm_MyPlot4::Redraw_Polar() {
-    Stop_Play();
     MyPolarPlotSetup(*this);
     PolarTexts texts;
-    const bool drawn = MyPolarPlot(*pct_Plot, Polar_Variable(), texts, false);
+    MyPolarPlot(*pct_Plot, Polar_Variable(), texts);
     if (!IsTrue(OutputSelection.HarmonicData)) {
         Put(lbl_Header2, texts.header2);
         Put(lbl_Header3, texts.header3);
@@ -256,32 +251,6 @@ void frm_MyPlot4::Redraw_Polar() {
         Put(lbl_Ymin, texts.ymin);
         Place_Labels();
     }
-    if (!drawn) return;
-    play_next_ = 0;
-    play_clock_.start();
-    play_.start();
-    Play_Tick();
-}
-
-void frm_MyPlot4::Play_Tick() {
-    const int last = CInt(RunSettings.StepCount);
-    const qint64 elapsed = play_clock_.elapsed();
-    const int due =
-        static_cast<int>(std::min<qint64>(last, (elapsed * (last + 1)) / kPlayMilliseconds));
-    if (due >= play_next_) {
-        const int16_t first = play_next_;
-        play_next_ = static_cast<int16_t>(due + 1);
-        if (!Trap("MyPolarPlot",
-                  [&] { Polar_Positions(*pct_Plot, first, static_cast<int16_t>(due)); })) {
-            Stop_Play();
-            return;
-        }
-    }
-    if (play_next_ > last) Stop_Play();
-}
-
-void frm_MyPlot4::Stop_Play() {
-    play_.stop();
 }
 
 void frm_MyPlot4::Form_Activate() {
@@ -292,11 +261,6 @@ void frm_MyPlot4::Form_Activate() {
         }
         Redraw_Polar();
     });
-}
-
-void frm_MyPlot4::hideEvent(QHideEvent* event) {
-    Stop_Play();
-    Legacy_Form::hideEvent(event);
 }
 
 void frm_MyPlot4::chk_Envelope_Click() {
@@ -317,7 +281,6 @@ void frm_MyPlot4::chk_Pause_Click() {
 }
 
 void frm_MyPlot4::Enter_Step_Mode() {
-    Stop_Play();
     paused_ = true;
     cmd_Step->setText(QStringLiteral("Step"));
     cmd_Step->setEnabled(true);
@@ -338,7 +301,6 @@ void frm_MyPlot4::Enter_Step_Mode() {
     OutputSelection.PolarStyle = 2;
     chk_Envelope->setEnabled(false);
     chk_Vectors->setEnabled(false);
-    Stop_Play();
     pct_Plot->Cls();
     next_step_ = 0;
     cmd_Step_Click();
@@ -371,7 +333,6 @@ void frm_MyPlot4::cmd_Step_Click() {
 }
 
 void frm_MyPlot4::cmd_Replot_Click() {
-    Stop_Play();
     const bool ok = Trap("frm_MyPlot4.Select Another", [this] {
         hide();
         QDialog* selection = Plot_Selection_Link().Polar_Selection();
@@ -391,7 +352,6 @@ void frm_MyPlot4::cmd_PlotPrint_Click() {
 }
 
 void frm_MyPlot4::cmd_PlotDone_Click() {
-    Stop_Play();
     StatusFlags.ReloadLists = kTrue;
     hide();
     Return_Home();

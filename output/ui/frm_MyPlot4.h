@@ -1,17 +1,14 @@
 // The polar plot screen: the polar plot of the selected variable with the data panel
 // beside it, the Envelope and Vectors boxes, and a step mode (Pause) in which Step draws
 // one position at a time with its crank angle or time and the vector's magnitude and
-// angle. A whole plot is played on a timer of the event loop over a fixed real time, so
-// the screen repaints and answers Pause, Step and Done while it plays; leaving the screen
-// or starting anything else stops the play.
+// angle. A whole plot is drawn at once, so Print Form always prints a finished plot; Pause
+// and Step are the way to watch it build position by position.
 #pragma once
 
 #include <QCheckBox>
-#include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
 #include <QPushButton>
-#include <QTimer>
 #include <array>
 
 #include "platform/legacy_form.h"
@@ -24,9 +21,6 @@ class frm_MyPlot4 : public Legacy_Form {
 
   public:
     frm_MyPlot4();
-
-    // The real time a whole plot takes to play.
-    static constexpr int kPlayMilliseconds = 1200;
 
     PictureBoxWidget* pct_Plot = nullptr;  // pct_Plot(0)
     QLabel* lbl_Xmin = nullptr;
@@ -60,8 +54,6 @@ class frm_MyPlot4 : public Legacy_Form {
     void Redraw_Polar();
     bool Paused() const { return paused_; }
     int16_t Next_Step() const { return next_step_; }
-    // True while a whole plot is being played.
-    bool Playing() const { return play_.isActive(); }
 
     void chk_Envelope_Click();
     void chk_Vectors_Click();
@@ -74,21 +66,15 @@ class frm_MyPlot4 : public Legacy_Form {
 
   protected:
     void Form_Activate() override;
-    void hideEvent(QHideEvent* event) override;
 
   private:
     void Enter_Step_Mode();
     void Leave_Step_Mode();
     void Show_Step_Labels(bool on);
     void Place_Labels();
-    void Play_Tick();
-    void Stop_Play();
 
     bool paused_ = false;
     int16_t next_step_ = 0;
-    QTimer play_;
-    QElapsedTimer play_clock_;
-    int16_t play_next_ = 0;
 };
 
 // Clears the plot, fills the identity header and the data panel, reads the style boxes

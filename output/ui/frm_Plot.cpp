@@ -140,6 +140,14 @@ Graph_Screen::Graph_Screen(const char* name, int graphs, const char* print_butto
     Connect_Handler(cmd_Done, &QPushButton::clicked, this, &S::cmd_Done_Click, screen + ".Done");
 }
 
+void Graph_Screen::Fixed_Border() {
+    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
+                    Qt::WindowCloseButtonHint) &
+                   ~(Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint));
+    // The layout fixes the size: the window cannot be resized.
+    layout()->setSizeConstraint(QLayout::SetFixedSize);
+}
+
 void Graph_Screen::Form_Activate() {
     Run_Handler(objectName().toStdString() + ".Form_Activate", [this] {
         const bool harmonic = IsTrue(OutputSelection.HarmonicData);
@@ -185,9 +193,7 @@ void Graph_Screen::cmd_Done_Click() {
 }
 
 frm_Plot1::frm_Plot1() : Graph_Screen("frm_Plot1", 1, "cmd_PlotPrint") {
-    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                    Qt::WindowCloseButtonHint) &
-                   ~(Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint));
+    Fixed_Border();
     Connect_Handler(grf_Plot[0], &Graph_Control::Clicked, static_cast<Graph_Screen*>(this),
                     &Graph_Screen::Replot, "frm_Plot1.Replot");
 }
@@ -203,9 +209,7 @@ frm_Plot2::frm_Plot2() : Graph_Screen("frm_Plot2", 2, "cmd_PlotPrint") {
 }
 
 frm_Plot3::frm_Plot3() : Graph_Screen("frm_Plot3", 4, "cmd_Print") {
-    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                    Qt::WindowCloseButtonHint) &
-                   ~(Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint));
+    Fixed_Border();
 }
 
 }  // namespace korvamo

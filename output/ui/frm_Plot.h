@@ -44,6 +44,8 @@ class Graph_Screen : public Legacy_Form {
   protected:
     Graph_Screen(const char* name, int graphs, const char* print_button);
     void Form_Activate() override;
+    // A fixed border without minimise and maximise buttons.
+    void Fixed_Border();
 };
 
 class frm_Plot1 : public Graph_Screen {

@@ -3,6 +3,7 @@
 
 #include <QCheckBox>
 #include <QLabel>
+#include <optional>
 
 #include "engine/catalogue.h"
 #include "foundation/error_reporter.h"
@@ -82,7 +83,10 @@ void SetGridstyle(QWidget* screen, int graphCount) {
 void Plot_Setup(QWidget* screen, int graphCount) {
     Trap("Plot_Setup", [&] {
         const std::vector<Graph_Control*> graphs = Screen_Graphs(screen, graphCount);
-        const GraphBoxes boxes = Screen_Boxes(screen);
+        // The styles are SetGridstyle's step: a box it cannot read is its own error, and
+        // the set-up goes on.
+        std::optional<GraphBoxes> boxes;
+        Trap("SetGridstyle", [&] { boxes = Screen_Boxes(screen); });
         Show_Header(screen);
         Setup_Graphs(As_Graphs(graphs), boxes);
         if (RunSettings.CalcMode == 2)

@@ -31,7 +31,7 @@ frm_PlotSelect1::frm_PlotSelect1() : Selection_Screen("frm_PlotSelect1", 4) {
     auto* left = new QVBoxLayout();
     left->addWidget(frm_Plotstyle);
     left->addWidget(fra_PrintSet);
-    left->addWidget(fra_Coord);
+    left->addWidget(coord_panel);
     left->addStretch(1);
     auto* right = new QVBoxLayout();
     right->addWidget(fra_Preset);

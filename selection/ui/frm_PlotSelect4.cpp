@@ -3,6 +3,7 @@
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
+#include <algorithm>
 
 #include "engine/catalogue.h"
 #include "foundation/error_reporter.h"
@@ -16,6 +17,7 @@
 #include "selection/core/variable_lists.h"
 #include "selection/ui/plot_pictures.h"
 #include "selection/ui/selection_mechanics.h"
+#include "selection/ui/selection_screen.h"
 
 namespace korvamo {
 
@@ -41,8 +43,8 @@ frm_PlotSelect4::frm_PlotSelect4() : Legacy_Form(QStringLiteral("frm_PlotSelect4
     fra_Function1->setObjectName(QStringLiteral("fra_Function1"));
     Label1 = new QLabel(QStringLiteral("Variable"), fra_Function1);
     Label1->setObjectName(QStringLiteral("Label1(0)"));
-    cmb_Var1 = new Legacy_Combo(QStringLiteral("cmb_Var1"), fra_Function1);
-    cmb_Var1->setMinimumWidth(130);
+    cmb_Var1 = new Legacy_List(QStringLiteral("cmb_Var1"), fra_Function1);
+    cmb_Var1->setMinimumSize(130, 150);
     cmd_Clear1 = Make_Button(fra_Function1, "cmd_Clear1", "&Clear");
     auto* row = new QVBoxLayout(fra_Function1);
     row->addWidget(Label1);
@@ -50,16 +52,9 @@ frm_PlotSelect4::frm_PlotSelect4() : Legacy_Form(QStringLiteral("frm_PlotSelect4
     row->addWidget(cmd_Clear1);
     row->addStretch(1);
 
-    fra_Coord = new QGroupBox(QStringLiteral("Coordinate System"), this);
-    fra_Coord->setObjectName(QStringLiteral("fra_Coord"));
-    opt_Coord[0] = new QRadioButton(QStringLiteral("Global"), fra_Coord);
-    opt_Coord[1] = new QRadioButton(QStringLiteral("Local"), fra_Coord);
-    opt_Coord[0]->setChecked(true);
-    auto* coords = new QVBoxLayout(fra_Coord);
-    for (int i = 0; i < 2; ++i) {
-        opt_Coord[i]->setObjectName(QStringLiteral("opt_Coord(%1)").arg(i));
-        coords->addWidget(opt_Coord[i]);
-    }
+    const Coordinate_Frame coord = Build_Coordinate_Frame(this);
+    fra_Coord = coord.frame;
+    opt_Coord = coord.options;
 
     fra_Plot = new QGroupBox(QStringLiteral("Plot"), this);
     fra_Plot->setObjectName(QStringLiteral("fra_Plot(0)"));
@@ -72,13 +67,12 @@ frm_PlotSelect4::frm_PlotSelect4() : Legacy_Form(QStringLiteral("frm_PlotSelect4
     plot->addWidget(lbl_Function);
 
     cmd_Done = Make_Button(this, "cmd_Done", "&Done");
-    cmd_Done->setAutoDefault(true);  // Enter finishes the selection once Done is enabled
     cmd_Done->setEnabled(false);
     cmd_CancelPlotData = Make_Button(this, "cmd_CancelPlotData", "&Cancel");
 
     auto* left = new QVBoxLayout();
     left->addWidget(frm_Plotstyle);
-    left->addWidget(fra_Coord);
+    left->addWidget(coord.panel);
     left->addStretch(1);
     auto* right = new QVBoxLayout();
     right->addWidget(fra_Function1);
@@ -93,8 +87,10 @@ frm_PlotSelect4::frm_PlotSelect4() : Legacy_Form(QStringLiteral("frm_PlotSelect4
     outer->addLayout(right, 1);
 
     using S = frm_PlotSelect4;
-    Connect_Handler(cmb_Var1, &Legacy_Combo::Pick, this, &S::cmb_Var1_Click,
+    Connect_Handler(cmb_Var1, &Legacy_List::Pick, this, &S::cmb_Var1_Click,
                     "frm_PlotSelect4.cmb_Var1_Click");
+    Connect_Handler(cmb_Var1, &Legacy_List::DblClick, this, &S::cmb_Var1_DblClick,
+                    "frm_PlotSelect4.cmb_Var1_DblClick");
     Connect_Handler(cmd_Clear1, &QPushButton::clicked, this, &S::cmd_Clear1_Click,
                     "frm_PlotSelect4.cmd_Clear1_Click");
     Connect_Handler(cmd_Done, &QPushButton::clicked, this, &S::cmd_Done_Click,
@@ -133,6 +129,11 @@ void frm_PlotSelect4::cmb_Var1_Click() {
     cmd_Done->setEnabled(true);
 }
 
+void frm_PlotSelect4::cmb_Var1_DblClick() {
+    cmb_Var1_Click();
+    cmd_Done_Click();
+}
+
 void frm_PlotSelect4::cmd_Clear1_Click() {
     cmb_Var1->Set_ListIndex(-1);
     cmd_Done->setEnabled(false);
@@ -141,9 +142,11 @@ void frm_PlotSelect4::cmd_Clear1_Click() {
 void frm_PlotSelect4::cmd_Done_Click() {
     // A text typed over the pick: an entry of the list is taken as picked; any other text
     // is refused and the screen stays for another pick.
-    const std::string typed = cmb_Var1->currentText().toStdString();
+    const std::string typed = cmb_Var1->Text();
     if (typed != lbl_Function->text().toStdString()) {
-        const int index = cmb_Var1->findText(QString::fromStdString(typed), Qt::MatchExactly);
+        const auto items = cmb_Var1->Items();
+        const auto at = std::find(items.begin(), items.end(), typed);
+        const int index = at == items.end() ? -1 : static_cast<int>(at - items.begin());
         if (index < 0) {
             MsgBox(Not_Listed_Polar_Message(typed), vbOKOnly + vbExclamation);
             return;

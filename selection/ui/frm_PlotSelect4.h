@@ -1,6 +1,7 @@
 // The polar plot selection screen: one vector variable from the polar list, drawn as a
 // polar plot on frm_MyPlot4. There is no component and no preset: the plot shows the whole
-// vector. The list is rebuilt and the pick cleared on every showing.
+// vector. The list is always open under its edit field; a double-click on an entry picks
+// it and runs Done. The list is rebuilt and the pick cleared on every showing.
 #pragma once
 
 #include <QGroupBox>
@@ -23,7 +24,7 @@ class frm_PlotSelect4 : public Legacy_Form {
     QGroupBox* frm_Plotstyle = nullptr;  // frm_Plotstyle(3)
     QGroupBox* fra_Function1 = nullptr;
     QLabel* Label1 = nullptr;  // Label1(0)
-    Legacy_Combo* cmb_Var1 = nullptr;
+    Legacy_List* cmb_Var1 = nullptr;
     QPushButton* cmd_Clear1 = nullptr;
     QGroupBox* fra_Coord = nullptr;
     std::array<QRadioButton*, 2> opt_Coord{};
@@ -33,6 +34,7 @@ class frm_PlotSelect4 : public Legacy_Form {
     QPushButton* cmd_CancelPlotData = nullptr;
 
     void cmb_Var1_Click();
+    void cmb_Var1_DblClick();
     void cmd_Clear1_Click();
     void cmd_Done_Click();
     void cmd_CancelPlotData_Click();

@@ -58,7 +58,7 @@ frm_PrintSelect::frm_PrintSelect() : Selection_Screen("frm_PrintSelect", 4) {
 
     auto* left = new QVBoxLayout();
     left->addWidget(fra_PrintSet);
-    left->addWidget(fra_Coord);
+    left->addWidget(coord_panel);
     left->addWidget(fra_Whereto);
     auto* boxes = new QHBoxLayout();
     boxes->addWidget(fra_Step);
@@ -88,6 +88,22 @@ frm_PrintSelect::frm_PrintSelect() : Selection_Screen("frm_PrintSelect", 4) {
         Connect_Handler(
             cmd_Clear[r], &QPushButton::clicked, this, [r](S* s) { s->cmd_Clear_Click(r); },
             "frm_PrintSelect.cmd_Clear" + n + "_Click");
+        // A row's boxes also react to typing: a text typed over an accepted name takes
+        // the slot back until the row is accepted again.
+        Connect_Handler(
+            cmb_Var[r], &Legacy_Combo::Change, this,
+            [r](S* s) {
+                const Typing_In_Box typing;
+                s->cmb_Var_Click(r);
+            },
+            "frm_PrintSelect.cmb_Var" + n + "_Change");
+        Connect_Handler(
+            cmb_Com[r], &Legacy_Combo::Change, this,
+            [r](S* s) {
+                const Typing_In_Box typing;
+                s->cmb_Com_Click(r);
+            },
+            "frm_PrintSelect.cmb_Com" + n + "_Change");
     }
     Connect_Handler(cmb_Preset, &Legacy_List::Pick, this, &S::cmb_Preset_Click,
                     "frm_PrintSelect.cmb_Preset_Click");

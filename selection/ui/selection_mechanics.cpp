@@ -21,8 +21,10 @@ void Enable(QWidget* w, bool on) {
     if (w) w->setEnabled(on);
 }
 
+bool typing = false;
+
 void Focus(QWidget* w) {
-    if (w) w->setFocus();
+    if (w && !typing) w->setFocus();
 }
 
 void Set_Caption(QLabel* label, const std::string& text) {
@@ -30,6 +32,13 @@ void Set_Caption(QLabel* label, const std::string& text) {
 }
 
 }  // namespace
+
+Typing_In_Box::Typing_In_Box() : outer_(!typing) {
+    typing = true;
+}
+Typing_In_Box::~Typing_In_Box() {
+    if (outer_) typing = false;
+}
 
 void Load_Components(Selection_Screen&, Legacy_Combo* components) {
     components->Set_Items(Component_Entries());
@@ -39,7 +48,7 @@ void Load_Variables(Legacy_Combo* list) {
     list->Set_Items(Sorted_As_List(Variable_Entries()));
 }
 
-void Load_PolarVariables(Legacy_Combo* list) {
+void Load_PolarVariables(Legacy_List* list) {
     list->Set_Items(Sorted_As_List(Polar_Variable_Entries()));
 }
 

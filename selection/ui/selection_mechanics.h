@@ -19,7 +19,7 @@ class Selection_Screen;
 void Load_Lists(Selection_Screen& s, Legacy_Combo* variables, Legacy_Combo* components);
 void Load_Components(Selection_Screen& s, Legacy_Combo* components);
 void Load_Variables(Legacy_Combo* list);
-void Load_PolarVariables(Legacy_Combo* list);
+void Load_PolarVariables(Legacy_List* list);
 // Traps its errors ("Load_Presets"); any n but 2 and 4 leaves the list empty.
 void Load_Presets(Selection_Screen& s, Legacy_List* list, int n);
 
@@ -30,6 +30,19 @@ void Clear_Selections(Selection_Screen& s, int n);
 void Enable_Functions(Selection_Screen& s, bool on, int n);
 void Enable_Presets(Selection_Screen& s, bool on);
 void Toggle_Coordinate(Selection_Screen& s, bool on);
+
+// While one lives, the mechanics move no focus: the user is typing in a box, and the rest
+// of the text belongs there.
+class Typing_In_Box {
+  public:
+    Typing_In_Box();
+    ~Typing_In_Box();
+    Typing_In_Box(const Typing_In_Box&) = delete;
+    Typing_In_Box& operator=(const Typing_In_Box&) = delete;
+
+  private:
+    bool outer_;
+};
 
 void Set_Component(const std::string& text, int16_t slot);
 void Variable_Picked(Selection_Screen& s, Legacy_Combo* variables, Legacy_Combo* components,

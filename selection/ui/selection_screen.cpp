@@ -31,6 +31,29 @@ QLabel* Make_Label(QWidget* parent, const QString& name, const char* text) {
 
 }  // namespace
 
+Coordinate_Frame Build_Coordinate_Frame(QWidget* parent) {
+    Coordinate_Frame c;
+    c.panel = new QWidget(parent);
+    auto* stack = new QGridLayout(c.panel);
+    stack->setContentsMargins(0, 0, 0, 0);
+    c.frame = new QGroupBox(QStringLiteral("Coordinate System"), c.panel);
+    c.frame->setObjectName(QStringLiteral("fra_Coord"));
+    auto* options = new QWidget(c.panel);
+    auto* v = new QVBoxLayout(options);
+    v->setContentsMargins(12, c.frame->fontMetrics().height() + 8, 12, 8);
+    const char* captions[] = {"Global", "Local"};
+    for (int i = 0; i < 2; ++i) {
+        c.options[static_cast<size_t>(i)] =
+            new QRadioButton(QString::fromLatin1(captions[i]), options);
+        c.options[static_cast<size_t>(i)]->setObjectName(Indexed_Name("opt_Coord", i));
+        v->addWidget(c.options[static_cast<size_t>(i)]);
+    }
+    c.options[0]->setChecked(true);
+    stack->addWidget(c.frame, 0, 0);
+    stack->addWidget(options, 0, 0);
+    return c;
+}
+
 Selection_Screen::Selection_Screen(const char* name, int rows)
     : Legacy_Form(QString::fromUtf8(name)), rows_(rows) {
     const std::string screen = name;
@@ -89,16 +112,10 @@ Selection_Screen::Selection_Screen(const char* name, int rows)
     pv->addWidget(cmb_Preset, 1);
     pv->addWidget(cmd_ClearPreset, 0, Qt::AlignBottom);
 
-    fra_Coord = new QGroupBox(QStringLiteral("Coordinate System"), this);
-    fra_Coord->setObjectName(QStringLiteral("fra_Coord"));
-    opt_Coord[0] = new QRadioButton(QStringLiteral("Global"), fra_Coord);
-    opt_Coord[1] = new QRadioButton(QStringLiteral("Local"), fra_Coord);
-    opt_Coord[0]->setChecked(true);
-    auto* cv = new QVBoxLayout(fra_Coord);
-    for (int i = 0; i < 2; ++i) {
-        opt_Coord[i]->setObjectName(Indexed_Name("opt_Coord", i));
-        cv->addWidget(opt_Coord[i]);
-    }
+    const Coordinate_Frame coord = Build_Coordinate_Frame(this);
+    coord_panel = coord.panel;
+    fra_Coord = coord.frame;
+    opt_Coord = coord.options;
 
     fra_PrintSet = new QGroupBox(QStringLiteral("Choose Setup Method"), this);
     fra_PrintSet->setObjectName(QStringLiteral("fra_PrintSet"));
@@ -111,9 +128,11 @@ Selection_Screen::Selection_Screen(const char* name, int rows)
         sv->addWidget(opt_PrintSet[i]);
     }
 
+    // No default button: Enter in a box does what that box does, never Done.
     cmd_Done = Make_Button(this, QStringLiteral("cmd_Done"), "&Done");
-    // Enter finishes the selection once Done is enabled, wherever the focus is.
-    cmd_Done->setAutoDefault(true);
+
+    Connect_Handler(cmb_Preset, &Legacy_List::Change, this, &Selection_Screen::cmb_Preset_Change,
+                    screen + ".cmb_Preset_Change");
 }
 
 void Selection_Screen::cmb_Var_Click(int row) {
@@ -122,6 +141,11 @@ void Selection_Screen::cmb_Var_Click(int row) {
 
 void Selection_Screen::cmb_Com_Click(int row) {
     Component_Picked(*this, cmb_Com[row], cmd_OK[row], static_cast<int16_t>(row + 1));
+}
+
+void Selection_Screen::cmb_Preset_Change() {
+    cmb_Preset->Set_Text("");
+    if (!Mix_And_Match()) cmb_Preset->setFocus();
 }
 
 QWidget* Selection_Screen::Rows_Panel() {

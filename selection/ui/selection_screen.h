@@ -17,6 +17,17 @@
 
 namespace korvamo {
 
+// The "Coordinate System" frame with its options "Global" and "Local". Disabling the
+// frame greys its caption only: the options lie over it, not in it, so "Global" stays
+// usable; the mechanics disable "Local" together with the frame. `panel` goes into the
+// screen's layout.
+struct Coordinate_Frame {
+    QWidget* panel = nullptr;
+    QGroupBox* frame = nullptr;
+    std::array<QRadioButton*, 2> options{};
+};
+Coordinate_Frame Build_Coordinate_Frame(QWidget* parent);
+
 class Selection_Screen : public Legacy_Form {
     Q_OBJECT
 
@@ -40,6 +51,7 @@ class Selection_Screen : public Legacy_Form {
     QPushButton* cmd_ClearPreset = nullptr;
     QGroupBox* fra_Coord = nullptr;
     std::array<QRadioButton*, 2> opt_Coord{};
+    QWidget* coord_panel = nullptr;  // fra_Coord with its options, for the layout
     QGroupBox* fra_PrintSet = nullptr;
     std::array<QRadioButton*, 2> opt_PrintSet{};
     QPushButton* cmd_Done = nullptr;
@@ -55,6 +67,9 @@ class Selection_Screen : public Legacy_Form {
     // Component_Picked with the row's OK button as next.
     void cmb_Var_Click(int row);
     void cmb_Com_Click(int row);
+    // Typing into the preset list's edit field: the text is removed at once, and in
+    // "Preset Formats" mode the focus stays in the list.
+    void cmb_Preset_Change();
     // The rows side by side, and the result frames side by side.
     QWidget* Rows_Panel();
     QWidget* Plots_Panel();

@@ -50,7 +50,7 @@ Window_Selection::Window_Selection(const char* name, int windows)
     left->addWidget(frm_Plotstyle);
     left->addWidget(fra_PrintSet);
     left->addWidget(fra_Plotstyle);
-    left->addWidget(fra_Coord);
+    left->addWidget(coord_panel);
     left->addStretch(1);
     auto* right = new QVBoxLayout();
     right->addWidget(fra_Preset);

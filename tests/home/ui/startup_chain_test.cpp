@@ -20,6 +20,11 @@
 #include "home/ui/frm_Quit.h"
 #include "home/ui/frm_Title.h"
 #include "home/ui/frm_User.h"
+#include "output/ui/frm_MyPlot.h"
+#include "output/ui/frm_MyPlot4.h"
+#include "output/ui/frm_MyPlot.h"
+#include "output/ui/frm_MyPlot4.h"
+#include "output/ui/frm_Plot.h"
 #include "output/ui/frm_PrintData.h"
 #include "selection/ui/frm_PlotType.h"
 #include "selection/ui/frm_PrintSelect.h"
@@ -132,9 +137,17 @@ TEST_F(StartupChain, CaptionsArePrefixNineBlanksAndNameInTableOrder) {
                   "frm_Animate",     "frm_Balance",     "frm_Cayley",      "frm_Disclaimer",
                   "frm_FFT",         "frm_HomeScreen",  "frm_Inputnew",    "frm_MassProp",
                   "frm_Matrix",      "frm_Plot1",       "frm_Plot2",       "frm_Plot3",
-                  "frm_PlotType",    "frm_PrintSelect", "frm_PlotSelect1", "frm_PlotSelect2",
-                  "frm_PlotSelect3", "frm_PlotSelect4", "frm_Synth2A",     "frm_Synth2B",
-                  "frm_Synth3",      "frm_User",        "frm_PrintData"}));
+                  "frm_Myplot2",     "frm_MyPlot3",     "frm_MyPlot4",     "frm_PlotType",
+                  "frm_PrintSelect", "frm_PlotSelect1", "frm_PlotSelect2", "frm_PlotSelect3",
+                  "frm_PlotSelect4", "frm_Synth2A",     "frm_Synth2B",     "frm_Synth3",
+                  "frm_User",        "frm_PrintData"}));
+    // The plot screens show the prefix alone, with its nine blanks.
+    for (QWidget* plot : {static_cast<QWidget*>(&Load_Screen<frm_Plot1>()),
+                          static_cast<QWidget*>(&Load_Screen<frm_Myplot2>()),
+                          static_cast<QWidget*>(&Load_Screen<frm_MyPlot3>()),
+                          static_cast<QWidget*>(&Load_Screen<frm_MyPlot4>())})
+        EXPECT_EQ(plot->windowTitle(), QStringLiteral("KORVAMO for Windows         "))
+            << plot->objectName().toStdString();
     EXPECT_EQ(Load_Screen<frm_Animate>().windowTitle(),
               QStringLiteral("KORVAMO for Windows         Animation Screen"));
     EXPECT_EQ(Load_Screen<frm_Cayley>().windowTitle(),

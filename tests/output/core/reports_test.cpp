@@ -8,6 +8,8 @@
 
 #include <algorithm>
 #include <cmath>
+#include <cstdlib>
+#include <ctime>
 #include <filesystem>
 #include <fstream>
 #include <regex>
@@ -141,9 +143,7 @@ TEST_P(PrintedPages, EveryPageHasItsHeaderAndAtMost46Lines) {
         ASSERT_EQ(page.size(), 13 + c.lines[n] + (last ? 0 : 2)) << "page " << n + 1;
         EXPECT_EQ(page[2], "|KORVAMO for Windows|File: Model_1|Design # 7 |Page  " +
                                std::to_string(n + 1) + " ");
-        EXPECT_TRUE(
-            std::regex_match(page[3], std::regex(R"(\|By: Ada\|\d\d-\d\d-\d{4}\|\d\d:\d\d:\d\d)")))
-            << page[3];
+        EXPECT_TRUE(std::regex_match(page[3], std::regex(R"(\|By: Ada\|[^|]+\|[^|]+)"))) << page[3];
         EXPECT_EQ(page[6], "|Selected Linkage Parameters");
         EXPECT_EQ(page[9], c.end == 0 ? "|Time|Veloc CP|Veloc CP|Veloc CP|Veloc CP"
                                       : "|Angle|Veloc CP|Veloc CP|Veloc CP|Veloc CP");
@@ -218,8 +218,7 @@ TEST_P(DataFile, ReadsBackColumnByColumnAsTheCatalogueGivesEveryTabulatedStep) {
     std::vector<std::string> lines = Split(text.substr(0, text.size() - 2), "\r\n");
     ASSERT_EQ(lines.size(), 10 + c.lines);
     EXPECT_EQ(lines[0], "KORVAMO for Windows         File \tModel_1\t\tDesign #\t 7 ");
-    EXPECT_TRUE(
-        std::regex_match(lines[1], std::regex(R"(Ada\t\t\d\d-\d\d-\d{4}\t\t\d\d:\d\d:\d\d)")));
+    EXPECT_TRUE(std::regex_match(lines[1], std::regex(R"(Ada\t\t[^\t]+\t\t[^\t]+)")));
     EXPECT_EQ(lines[3], "   Selected Linkage Parameters");
     EXPECT_EQ(lines[4], "   Referenced to Non-Rotating Global Coordinate System");
     const std::string unit = UnitSettings.UnitLabels[4];
@@ -397,6 +396,57 @@ TEST_F(OutputGrid, ClearGridEmptiesOnlyTheCellsItIsGiven) {
     EXPECT_EQ(grid.TextMatrix(2, 0), "x");
     EXPECT_TRUE(ui.boxes.empty());
 }
+
+// The date and time of the printed table and the data file follow the user's locale: two
+// locales compiled for the test, each read back as its own people write a date.
+class ReportClock : public ::testing::TestWithParam<const char*> {
+  protected:
+    void SetUp() override {
+        const std::string dir = testing::Scratch_Dir(KORVAMO_TEST_OUTPUT, "locales");
+        const std::string name = GetParam();
+        const std::string source = name.substr(0, name.find('.'));
+        const std::string command =
+            "localedef -i " + source + " -f UTF-8 " + dir + "/" + name + " >/dev/null 2>&1";
+        if (std::system(command.c_str()) != 0) GTEST_SKIP() << "no locale sources for " << name;
+        setenv("LOCPATH", dir.c_str(), 1);
+        setenv("LC_ALL", name.c_str(), 1);
+    }
+    void TearDown() override {
+        unsetenv("LC_ALL");
+        unsetenv("LOCPATH");
+    }
+    static std::tm Today() {
+        const std::time_t now = std::time(nullptr);
+        std::tm local{};
+        localtime_r(&now, &local);
+        return local;
+    }
+};
+
+TEST_P(ReportClock, DateAndTimeInTheLocaleShortFormats) {
+    const std::string date = Report_Date(), time = Report_Time();
+    const std::tm today = Today();
+    std::smatch m;
+    int day = 0, month = 0, year = 0;
+    if (std::string(GetParam()) == "de_DE.UTF-8") {
+        ASSERT_TRUE(std::regex_match(date, m, std::regex(R"((\d\d)\.(\d\d)\.(\d{4}))"))) << date;
+        day = std::stoi(m[1]), month = std::stoi(m[2]), year = std::stoi(m[3]);
+        EXPECT_TRUE(std::regex_match(time, std::regex(R"([0-2]\d:[0-5]\d:[0-5]\d)"))) << time;
+    } else {
+        ASSERT_TRUE(std::regex_match(date, m, std::regex(R"((\d\d)/(\d\d)/(\d{4}))"))) << date;
+        month = std::stoi(m[1]), day = std::stoi(m[2]), year = std::stoi(m[3]);
+        EXPECT_TRUE(std::regex_match(time, std::regex(R"((0\d|1[0-2]):[0-5]\d:[0-5]\d [AP]M)")))
+            << time;
+    }
+    EXPECT_EQ(day, today.tm_mday);
+    EXPECT_EQ(month, today.tm_mon + 1);
+    EXPECT_EQ(year, today.tm_year + 1900);
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, ReportClock, ::testing::Values("en_US.UTF-8", "de_DE.UTF-8"),
+                         [](const ::testing::TestParamInfo<const char*>& row) {
+                             return std::string(row.param).substr(0, 5);
+                         });
 
 }  // namespace
 }  // namespace korvamo

@@ -1,13 +1,12 @@
 // The aligned plot screens and the polar plot from their selection screens: the curves in
 // blue inside their pictures with the labels of the run, Select Another, Copy, Print Form
 // and Done; the polar selection's list, coordinate rule, Clear and a typed text refused;
-// the polar plot played on its timer with its envelope in blue and vectors in green,
-// Pause and Step through every position and past the last, and Pause, Step and Done while
-// a plot is playing, which leave no timer running and the screen usable.
+// the polar plot drawn whole at once (on activation, on a style box, on Plot) with its
+// envelope in blue and vectors in green, so that Print Form pressed at once prints it all;
+// Pause and Step through every position and past the last.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
-#include <QElapsedTimer>
 
 #include "foundation/rounding.h"
 #include "foundation/screen_utils.h"
@@ -41,12 +40,11 @@ class PictureScreens : public SelectionFixture {
     frm_PlotSelect4& Polar_Select() { return Screen<frm_PlotSelect4>(); }
     frm_MyPlot4& Polar() { return Screen<frm_MyPlot4>(); }
 
-    // Lets the event loop run until the polar plot has played (at most a few seconds).
-    static void Wait_Play(frm_MyPlot4& screen) {
-        QElapsedTimer clock;
-        clock.start();
-        while (screen.Playing() && clock.elapsed() < 5000)
-            QCoreApplication::processEvents(QEventLoop::AllEvents, 20);
+    static int Pixels_In(const ScreenImage& image, uint32_t color) {
+        int count = 0;
+        for (uint32_t p : image.pixels)
+            if ((p & 0xFFFFFF) == color) ++count;
+        return count;
     }
     // Picks a polar variable and presses Done; `script` runs on the polar screen.
     void Polar_Plot(const char* variable, const std::function<void(frm_MyPlot4&)>& script) {
@@ -143,6 +141,8 @@ TEST_F(PictureScreens, PolarListCoordinatesClearAndATypedTextRefused) {
         s.opt_Coord[1]->setChecked(true);
         Pick(s.cmb_Var1, "Coupler Pt");
         EXPECT_FALSE(s.opt_Coord[1]->isEnabled());
+        EXPECT_FALSE(s.fra_Coord->isEnabled());
+        EXPECT_TRUE(s.opt_Coord[0]->isEnabled());  // "Global" is never disabled
         EXPECT_TRUE(s.opt_Coord[0]->isChecked());
         EXPECT_EQ(Caption(s.lbl_Function), "Coupler Pt");
         s.cmd_Clear1->click();
@@ -150,11 +150,11 @@ TEST_F(PictureScreens, PolarListCoordinatesClearAndATypedTextRefused) {
         EXPECT_FALSE(s.cmd_Done->isEnabled());
         Pick(s.cmb_Var1, "Veloc CP");
         for (const char* typed : {"Veloc", "12.5e99", "", "\"; DROP"}) {
-            s.cmb_Var1->setEditText(QString::fromUtf8(typed));
+            s.cmb_Var1->Edit_Field()->setText(QString::fromUtf8(typed));
             s.cmd_Done->click();
             EXPECT_TRUE(s.isVisible()) << typed;  // refused, the screen stays
         }
-        s.cmb_Var1->setEditText(QStringLiteral("Accel CP"));  // an entry, typed
+        s.cmb_Var1->Edit_Field()->setText(QStringLiteral("Accel CP"));  // an entry, typed
         s.opt_Coord[1]->setChecked(true);
         s.cmd_Done->click();
     });
@@ -168,14 +168,14 @@ TEST_F(PictureScreens, PolarListCoordinatesClearAndATypedTextRefused) {
     EXPECT_TRUE(IsTrue(StatusFlags.ReloadLists));
 }
 
-TEST_F(PictureScreens, PolarPlotPlaysEnvelopeBlueVectorsGreen) {
+TEST_F(PictureScreens, PolarPlotIsDrawnWholeAtOnceEnvelopeBlueVectorsGreen) {
+    // No event is processed between the activation and these checks: the plot is whole.
     Polar_Plot("Veloc CP", [&](frm_MyPlot4& p) {
-        EXPECT_TRUE(p.Playing());
-        Wait_Play(p);
-        EXPECT_FALSE(p.Playing());
         const QImage& image = p.pct_Plot->Image();
-        EXPECT_GT(Pixels_Of(image, kBlue), 200);
-        EXPECT_GT(Pixels_Of(image, kGreen), 2000);
+        const int blue = Pixels_Of(image, kBlue);
+        const int green = Pixels_Of(image, kGreen);
+        EXPECT_GT(blue, 200);
+        EXPECT_GT(green, 2000);
         EXPECT_EQ(OutputSelection.PolarStyle, 3);
         EXPECT_EQ(p.lbl_Header2->text().toStdString(),
                   "Linkage Veloc CP  -  " +
@@ -184,9 +184,13 @@ TEST_F(PictureScreens, PolarPlotPlaysEnvelopeBlueVectorsGreen) {
         EXPECT_FALSE(p.cmd_Step->isEnabled());
         EXPECT_EQ(p.cmd_Step->text(), QStringLiteral("S&tep"));
         EXPECT_FALSE(p.lbl_StepNumber->isVisibleTo(&p));
-        // Only the envelope.
+        // Print Form pressed at once prints the whole plot.
+        p.cmd_PlotPrint->click();
+        ASSERT_EQ(printer.images.size(), 1U);
+        EXPECT_GT(Pixels_In(printer.images[0], kBlue), blue * 9 / 10);
+        EXPECT_GT(Pixels_In(printer.images[0], kGreen), green * 9 / 10);
+        // Only the envelope, drawn whole by the box's click.
         p.chk_Vectors->click();
-        Wait_Play(p);
         EXPECT_EQ(OutputSelection.PolarStyle, 1);
         EXPECT_EQ(Pixels_Of(p.pct_Plot->Image(), kGreen), 0);
         EXPECT_GT(Pixels_Of(p.pct_Plot->Image(), kBlue), 200);
@@ -197,7 +201,6 @@ TEST_F(PictureScreens, PolarPlotPlaysEnvelopeBlueVectorsGreen) {
 
 TEST_F(PictureScreens, PauseStepsEveryPositionThenLeavesStepMode) {
     Polar_Plot("Veloc CP", [&](frm_MyPlot4& p) {
-        Wait_Play(p);
         p.chk_Pause->click();
         EXPECT_TRUE(p.Paused());
         EXPECT_FALSE(p.chk_Envelope->isChecked());
@@ -222,10 +225,10 @@ TEST_F(PictureScreens, PauseStepsEveryPositionThenLeavesStepMode) {
         EXPECT_EQ(p.cmd_Step->text(), QStringLiteral("Plot"));
         EXPECT_TRUE(p.chk_Envelope->isEnabled());
         EXPECT_FALSE(p.lbl_StepNumber->isVisibleTo(&p));
-        p.cmd_Step->click();  // Plot: the whole plot, vectors only
-        EXPECT_TRUE(p.Playing());
-        Wait_Play(p);
+        p.cmd_Step->click();  // Plot: the whole plot at once, vectors only
         EXPECT_EQ(OutputSelection.PolarStyle, 2);
+        EXPECT_GT(Pixels_Of(p.pct_Plot->Image(), kGreen), 2000);
+        EXPECT_EQ(Pixels_Of(p.pct_Plot->Image(), kBlue), 0);
         p.chk_Pause->click();  // stays paused when the screen is left
         p.cmd_PlotDone->click();
     });
@@ -233,40 +236,23 @@ TEST_F(PictureScreens, PauseStepsEveryPositionThenLeavesStepMode) {
     Polar_Plot("Veloc CP", [&](frm_MyPlot4& p) {
         EXPECT_FALSE(p.Paused());
         EXPECT_FALSE(p.chk_Pause->isChecked());
-        EXPECT_TRUE(p.Playing());
+        EXPECT_GT(Pixels_Of(p.pct_Plot->Image(), kGreen), 2000);
         p.cmd_PlotDone->click();
     });
-    EXPECT_FALSE(Polar().Playing());
     EXPECT_TRUE(ui.boxes.empty());
 }
 
-TEST_F(PictureScreens, PauseStepAndDoneWhilePlayingLeaveNoTimerRunning) {
+TEST_F(PictureScreens, PolarSelectAnotherHidesThePlotAndShowsTheSelection) {
     Polar_Plot("Accel CP", [&](frm_MyPlot4& p) {
-        ASSERT_TRUE(p.Playing());
-        p.chk_Pause->click();
-        EXPECT_FALSE(p.Playing());
-        EXPECT_EQ(p.Next_Step(), 1);
-        p.chk_Pause->click();
-        p.cmd_Step->click();  // "Plot" while nothing plays starts a play ...
-        ASSERT_TRUE(p.Playing());
-        p.cmd_Step->click();  // ... and again while it plays starts it afresh
-        EXPECT_TRUE(p.Playing());
-        p.chk_Envelope->click();
-        EXPECT_TRUE(p.Playing());
-        p.cmd_PlotDone->click();
-        EXPECT_FALSE(p.Playing());
-        EXPECT_FALSE(p.isVisible());
-    });
-    Polar_Plot("Accel CP", [&](frm_MyPlot4& p) {
-        ASSERT_TRUE(p.Playing());
         runner.On<frm_PlotSelect4>([&](QDialog&) {
-            EXPECT_FALSE(Polar().Playing());
+            EXPECT_FALSE(Polar().isVisible());
             Polar_Select().cmd_CancelPlotData->click();
         });
         p.cmd_Replot->click();
         EXPECT_FALSE(p.isVisible());
     });
-    EXPECT_FALSE(Polar().Playing());
+    EXPECT_EQ(runner.modal,
+              (std::vector<std::string>{"frm_PlotSelect4", "frm_MyPlot4", "frm_PlotSelect4"}));
     EXPECT_TRUE(ui.boxes.empty());
 }
 
