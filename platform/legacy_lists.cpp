@@ -83,6 +83,12 @@ Legacy_List::Legacy_List(const QString& name, QWidget* parent)
     connect(this, &QListWidget::itemDoubleClicked, this, [this] { emit DblClick(); });
 }
 
+int Legacy_List::Index_Of(const std::string& text) const {
+    for (int i = 0; i < count(); ++i)
+        if (item(i)->text().toStdString() == text) return i;
+    return -1;
+}
+
 int Legacy_List::ListIndex() const {
     const QListWidgetItem* current = currentItem();
     return current && current->isSelected() ? currentRow() : -1;
@@ -137,12 +143,7 @@ void Legacy_List::Set_ListIndex(int index) {
 
 void Legacy_List::Set_Text(const std::string& text) {
     setting_ = true;
-    int found = -1;
-    for (int i = 0; i < count(); ++i)
-        if (item(i)->text().toStdString() == text) {
-            found = i;
-            break;
-        }
+    const int found = Index_Of(text);
     setCurrentRow(found);
     if (found < 0) clearSelection();
     edit_->setText(QString::fromStdString(text));

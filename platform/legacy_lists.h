@@ -46,6 +46,8 @@ class Legacy_List : public QListWidget {
 
     void Set_Items(const std::vector<std::string>& items);
     std::vector<std::string> Items() const;
+    // The entry with exactly this text, -1 with none.
+    int Index_Of(const std::string& text) const;
     // The selected entry, -1 with none (the list's current row need not be selected).
     int ListIndex() const;
     void Set_ListIndex(int index);

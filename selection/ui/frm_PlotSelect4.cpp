@@ -3,7 +3,6 @@
 
 #include <QHBoxLayout>
 #include <QVBoxLayout>
-#include <algorithm>
 
 #include "engine/catalogue.h"
 #include "foundation/error_reporter.h"
@@ -144,9 +143,7 @@ void frm_PlotSelect4::cmd_Done_Click() {
     // is refused and the screen stays for another pick.
     const std::string typed = cmb_Var1->Text();
     if (typed != lbl_Function->text().toStdString()) {
-        const auto items = cmb_Var1->Items();
-        const auto at = std::find(items.begin(), items.end(), typed);
-        const int index = at == items.end() ? -1 : static_cast<int>(at - items.begin());
+        const int index = cmb_Var1->Index_Of(typed);
         if (index < 0) {
             MsgBox(Not_Listed_Polar_Message(typed), vbOKOnly + vbExclamation);
             return;

@@ -49,7 +49,7 @@ class SelectAnother : public HomeFixture, public ::testing::WithParamInterface<C
     // in the chain's style, and presses Done.
     static void Select_And_Done(QDialog& screen, const Chain& chain) {
         if (auto* polar = qobject_cast<frm_PlotSelect4*>(&screen)) {
-            polar->cmb_Var1->Set_ListIndex(polar->cmb_Var1->findText(QStringLiteral("Veloc CP")));
+            polar->cmb_Var1->Set_ListIndex(polar->cmb_Var1->Index_Of("Veloc CP"));
         } else {
             auto& s = static_cast<Selection_Screen&>(screen);
             if (auto* windows = qobject_cast<Window_Selection*>(&screen))
