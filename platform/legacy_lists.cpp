@@ -70,13 +70,12 @@ Legacy_List::Legacy_List(const QString& name, QWidget* parent)
     // The edit field sits in a margin above the list, inside this one control.
     setViewportMargins(0, edit_->sizeHint().height(), 0, 0);
     connect(edit_, &QLineEdit::textEdited, this, [this] { emit Change(); });
-    // A row made current without being selected (as the focus does in a list with no
-    // selection) is no pick.
-    connect(this, &QListWidget::currentRowChanged, this, [this](int) {
-        if (setting_ || ListIndex() < 0) return;
-        Show_Selected();
-        emit Pick();
-    });
+    // A pick is a new selected entry, whichever of the row and the selection changes last
+    // (the mouse moves the row first, the keys the selection); a row made current without
+    // being selected, as the focus does in a list with nothing selected, is no pick.
+    connect(this, &QListWidget::currentRowChanged, this, [this](int) { Picked_If_New(); });
+    connect(this, &QListWidget::itemSelectionChanged, this, [this] { Picked_If_New(); });
+    // A click on the entry already selected chooses it again.
     connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
         if (item && row(item) == row_at_press_ && !setting_) emit Pick();
     });
@@ -94,6 +93,15 @@ int Legacy_List::ListIndex() const {
     return current && current->isSelected() ? currentRow() : -1;
 }
 
+void Legacy_List::Picked_If_New() {
+    if (setting_) return;
+    const int now = ListIndex();
+    if (now == shown_row_) return;
+    shown_row_ = now;
+    Show_Selected();
+    if (now >= 0) emit Pick();
+}
+
 void Legacy_List::Show_Selected() {
     const QListWidgetItem* current = currentItem();
     edit_->setText(current && current->isSelected() ? current->text() : QString());
@@ -105,7 +113,7 @@ void Legacy_List::focusInEvent(QFocusEvent* event) {
 }
 
 void Legacy_List::mousePressEvent(QMouseEvent* event) {
-    row_at_press_ = currentRow();
+    row_at_press_ = ListIndex();
     QListWidget::mousePressEvent(event);
 }
 
@@ -121,6 +129,7 @@ void Legacy_List::Set_Items(const std::vector<std::string>& items) {
     for (const std::string& item : items) addItem(QString::fromStdString(item));
     setCurrentRow(-1);
     edit_->clear();
+    shown_row_ = -1;
     setting_ = false;
 }
 
@@ -137,6 +146,7 @@ void Legacy_List::Set_ListIndex(int index) {
     setCurrentRow(index);
     if (index < 0) clearSelection();
     Show_Selected();
+    shown_row_ = ListIndex();
     setting_ = false;
     emit Pick();
 }
@@ -147,6 +157,7 @@ void Legacy_List::Set_Text(const std::string& text) {
     setCurrentRow(found);
     if (found < 0) clearSelection();
     edit_->setText(QString::fromStdString(text));
+    shown_row_ = ListIndex();
     setting_ = false;
 }
 

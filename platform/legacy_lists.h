@@ -73,6 +73,7 @@ class Legacy_List : public QListWidget {
     void resizeEvent(QResizeEvent* event) override;
 
   private:
+    void Picked_If_New();
     void Show_Selected();
 
     QLineEdit* edit_;
@@ -80,6 +81,8 @@ class Legacy_List : public QListWidget {
     // The selected row when the mouse was pressed: a click raises one pick, either by
     // changing the row or, on the row already selected, by choosing it again.
     int row_at_press_ = -1;
+    // The selected entry as the edit field last showed it.
+    int shown_row_ = -1;
 };
 
 }  // namespace korvamo

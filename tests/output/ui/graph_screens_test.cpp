@@ -4,6 +4,7 @@
 // nothing after Cancel), Done asks the lists to be rebuilt; the data panel fills.
 #include <gtest/gtest.h>
 
+#include <QChart>
 #include <QCoreApplication>
 #include <QDialog>
 #include <QLabel>
@@ -19,6 +20,7 @@
 #include "foundation/units.h"
 #include "output/ui/data_panel.h"
 #include "output/ui/frm_Plot.h"
+#include "output/ui/graph_plot.h"
 #include "output/ui/plot_selection_link.h"
 #include "platform/form_registry.h"
 #include "platform/forms.h"
@@ -208,6 +210,39 @@ TEST_F(GraphScreens, DataPanelsByMode) {
     Show_OnePositionData(&bare);
     ASSERT_EQ(ui.boxes.size(), 1U);
     EXPECT_NE(ui.boxes[0].prompt.find("Show_OnePositionData"), std::string::npos);
+}
+
+TEST_F(GraphScreens, GraphTitlesAreDrawnWithTheirTwoBlanks) {
+    OutputSelection.PlotType = 3;
+    OutputSelection.PlotSetCount = 4;
+    for (int16_t k = 1; k <= 4; ++k) select3.Slot(k, "Theta3", "Mag", 2);
+    auto& plot = Screen<frm_Plot3>();
+    plot.show();
+    plot.Activate();
+    for (Graph_Control* g : plot.grf_Plot) {
+        g->resize(560, 200);
+        (void)g->grab();  // a paint, as the screen shows it
+        const std::string unit =
+            UnitSettings.UnitLabels[static_cast<size_t>(OutputSelection.SourceKind[1])];
+        EXPECT_EQ(g->Drawn_Title().toStdString(), "Theta3  (" + unit + ")");
+        // Nothing else draws a title over it.
+        EXPECT_EQ(g->chart()->title(), QString());
+    }
+}
+
+TEST_F(GraphScreens, AStyleBoxMissingIsReportedBySetGridstyleAndTheSetupGoesOn) {
+    OutputSelection.PlotType = 1;
+    OutputSelection.PlotSetCount = 2;
+    auto& plot = Screen<frm_Plot1>();
+    delete plot.chk_Sticks;
+    plot.chk_Sticks = nullptr;
+    Plot_Setup(&plot, 1);
+    ASSERT_EQ(ui.boxes.size(), 1U);
+    EXPECT_NE(ui.boxes[0].prompt.find("has occurred in SetGridstyle"), std::string::npos)
+        << ui.boxes[0].prompt;
+    // The rest of the set-up ran: the x axis of the Angle Steps run.
+    EXPECT_EQ(plot.grf_Plot[0]->BottomTitle(), "Crank Angle (Deg)");
+    EXPECT_FALSE(plot.lbl_Header2->text().isEmpty());
 }
 
 }  // namespace
