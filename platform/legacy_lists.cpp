@@ -2,6 +2,7 @@
 #include "platform/legacy_lists.h"
 
 #include <QFocusEvent>
+#include <QKeyEvent>
 #include <QLineEdit>
 #include <QMouseEvent>
 #include <QResizeEvent>
@@ -70,6 +71,10 @@ Legacy_List::Legacy_List(const QString& name, QWidget* parent)
     // The edit field sits in a margin above the list, inside this one control.
     setViewportMargins(0, edit_->sizeHint().height(), 0, 0);
     connect(edit_, &QLineEdit::textEdited, this, [this] { emit Change(); });
+    // The focus goes to the edit field, as in a combo box of the simple style; the keys
+    // that move through a list still move through this one.
+    setFocusProxy(edit_);
+    edit_->installEventFilter(this);
     // A pick is a new selected entry, whichever of the row and the selection changes last
     // (the mouse moves the row first, the keys the selection); a row made current without
     // being selected, as the focus does in a list with nothing selected, is no pick.
@@ -107,9 +112,25 @@ void Legacy_List::Show_Selected() {
     edit_->setText(current && current->isSelected() ? current->text() : QString());
 }
 
-void Legacy_List::focusInEvent(QFocusEvent* event) {
-    QListWidget::focusInEvent(event);
-    edit_->selectAll();
+bool Legacy_List::eventFilter(QObject* watched, QEvent* event) {
+    if (watched != edit_) return QListWidget::eventFilter(watched, event);
+    if (event->type() == QEvent::FocusIn) {
+        // The whole text is selected, after the click that gave the focus placed the cursor.
+        QTimer::singleShot(0, edit_, &QLineEdit::selectAll);
+    } else if (event->type() == QEvent::KeyPress) {
+        auto* key = static_cast<QKeyEvent*>(event);
+        switch (key->key()) {
+            case Qt::Key_Up:
+            case Qt::Key_Down:
+            case Qt::Key_PageUp:
+            case Qt::Key_PageDown:
+                keyPressEvent(key);
+                return true;
+            default:
+                break;
+        }
+    }
+    return false;
 }
 
 void Legacy_List::mousePressEvent(QMouseEvent* event) {

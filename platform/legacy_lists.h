@@ -2,8 +2,9 @@
 // and also when the program sets the selected entry (Set_ListIndex), to the same entry or
 // to none (-1); setting the text (Set_Text) or typing into the edit field raises nothing.
 //   Legacy_Combo: a drop-down list with an edit field (its text may be any text).
-//   Legacy_List: a list that is always open under its edit field (the simple style); a
-//   pick puts the entry's text in the field, and typing into the field raises Change.
+//   Legacy_List: a list that is always open under its edit field (the simple style); the
+//   focus goes to the field, the arrow and page keys move through the list, a pick puts
+//   the entry's text in the field, and typing into the field raises Change.
 #pragma once
 
 #include <QComboBox>
@@ -68,7 +69,7 @@ class Legacy_List : public QListWidget {
     void Change();
 
   protected:
-    void focusInEvent(QFocusEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
     void mousePressEvent(QMouseEvent* event) override;
     void resizeEvent(QResizeEvent* event) override;
 

@@ -1,6 +1,7 @@
 // The selection screens' shared controls.
 #include "selection/ui/selection_screen.h"
 
+#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
@@ -31,26 +32,58 @@ QLabel* Make_Label(QWidget* parent, const QString& name, const char* text) {
 
 }  // namespace
 
+namespace {
+
+// Keeps each option over its place in the frame: the frame is laid out with a placeholder
+// of the option's size where the option would sit inside it.
+class Option_Places : public QObject {
+  public:
+    Option_Places(QWidget* frame, std::array<QRadioButton*, 2> options,
+                  std::array<QWidget*, 2> places)
+        : QObject(frame), options_(options), places_(places) {
+        for (QWidget* w : places) w->installEventFilter(this);
+    }
+    bool eventFilter(QObject* watched, QEvent* event) override {
+        if (event->type() == QEvent::Move || event->type() == QEvent::Resize ||
+            event->type() == QEvent::Show)
+            for (size_t i = 0; i < 2; ++i)
+                if (watched == places_[i]) Place(i);
+        return false;
+    }
+
+  private:
+    void Place(size_t i) {
+        QWidget* over = options_[i]->parentWidget();
+        options_[i]->setGeometry(QRect(places_[i]->mapTo(over, QPoint(0, 0)), places_[i]->size()));
+        options_[i]->raise();
+    }
+    std::array<QRadioButton*, 2> options_;
+    std::array<QWidget*, 2> places_;
+};
+
+}  // namespace
+
 Coordinate_Frame Build_Coordinate_Frame(QWidget* parent) {
     Coordinate_Frame c;
     c.panel = new QWidget(parent);
-    auto* stack = new QGridLayout(c.panel);
+    auto* stack = new QVBoxLayout(c.panel);
     stack->setContentsMargins(0, 0, 0, 0);
     c.frame = new QGroupBox(QStringLiteral("Coordinate System"), c.panel);
     c.frame->setObjectName(QStringLiteral("fra_Coord"));
-    auto* options = new QWidget(c.panel);
-    auto* v = new QVBoxLayout(options);
-    v->setContentsMargins(12, c.frame->fontMetrics().height() + 8, 12, 8);
+    stack->addWidget(c.frame);
+    auto* v = new QVBoxLayout(c.frame);
+    std::array<QWidget*, 2> places{};
     const char* captions[] = {"Global", "Local"};
-    for (int i = 0; i < 2; ++i) {
-        c.options[static_cast<size_t>(i)] =
-            new QRadioButton(QString::fromLatin1(captions[i]), options);
-        c.options[static_cast<size_t>(i)]->setObjectName(Indexed_Name("opt_Coord", i));
-        v->addWidget(c.options[static_cast<size_t>(i)]);
+    for (size_t i = 0; i < 2; ++i) {
+        QRadioButton* option = new QRadioButton(QString::fromLatin1(captions[i]), c.panel);
+        option->setObjectName(Indexed_Name("opt_Coord", static_cast<int>(i)));
+        c.options[i] = option;
+        places[i] = new QWidget(c.frame);
+        places[i]->setFixedSize(option->sizeHint());
+        v->addWidget(places[i]);
     }
     c.options[0]->setChecked(true);
-    stack->addWidget(c.frame, 0, 0);
-    stack->addWidget(options, 0, 0);
+    new Option_Places(c.frame, c.options, places);
     return c;
 }
 

@@ -378,3 +378,9 @@ def display_size(session):
     """Width and height of the X display."""
     return (X11.XDisplayWidth(session.display, session.screen),
             X11.XDisplayHeight(session.display, session.screen))
+
+
+def stays_on_top(session, screen, seconds):
+    """True when screen is still the one on top after the given time."""
+    time.sleep(seconds)
+    return session.top_screen() == screen
