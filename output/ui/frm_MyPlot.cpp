@@ -11,6 +11,7 @@
 #include "output/ui/data_panel.h"
 #include "output/ui/graph_plot.h"
 #include "output/ui/plot_selection_link.h"
+#include "output/ui/screen_commands.h"
 #include "platform/forms.h"
 #include "platform/qt_printer.h"
 #include "platform/safe_connect.h"
@@ -18,22 +19,6 @@
 namespace korvamo {
 
 namespace {
-
-constexpr const char* kCopyHint =
-    "Use the Alt-PrintScrn key combo to copy the screen to the clipboard";
-
-QPushButton* Make_Button(QWidget* parent, const char* name, const char* text) {
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(QString::fromUtf8(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
-void White_Text(QWidget* w) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, Qt::white);
-    w->setPalette(p);
-}
 
 // Where the window's user coordinates fall in the picture, as fractions of its width and
 // height: the window runs from xmin - w/5 to xmax + w/25 and from 1.15 R down to -1.7 R.
@@ -143,10 +128,10 @@ Aligned_Screen::Aligned_Screen(const char* name, const char* report_name, int pl
     const DataPanels panels = Build_Data_Panels(this);
     White_Text(panels.links);
     White_Text(panels.initial);
-    cmd_Replot = Make_Button(this, "cmd_Replot", "&Select Another");
-    cmd_Copy = Make_Button(this, "cmd_Copy", "&Copy");
-    cmd_PlotPrint = Make_Button(this, "cmd_PlotPrint", "&Print Form");
-    cmd_PlotDone = Make_Button(this, "cmd_PlotDone", "&Done");
+    cmd_Replot = Make_Command_Button(this, "cmd_Replot", "&Select Another");
+    cmd_Copy = Make_Command_Button(this, "cmd_Copy", "&Copy");
+    cmd_PlotPrint = Make_Command_Button(this, "cmd_PlotPrint", "&Print Form");
+    cmd_PlotDone = Make_Command_Button(this, "cmd_PlotDone", "&Done");
     lbl_Header = new QLabel(this);
     lbl_Header->setObjectName(QStringLiteral("lbl_Header"));
     lbl_Header->setStyleSheet(
@@ -196,23 +181,16 @@ void Aligned_Screen::Form_Activate() {
 }
 
 void Aligned_Screen::cmd_Replot_Click() {
-    const bool ok = Trap(report_name_ + ".Select Another", [this] {
-        hide();
-        Leave_Home();
-        QDialog* selection = Plot_Selection_Link().Selection_For(Plot_Count());
-        if (!selection) return;
-        Center_Form(selection);
-        Show_Modal(selection);
-    });
-    if (!ok) hide();
+    Select_Another(*this, report_name_,
+                   [this] { return Plot_Selection_Link().Selection_For(Plot_Count()); });
 }
 
 void Aligned_Screen::cmd_Copy_Click() {
-    MsgBox(kCopyHint, vbInformation + vbOKOnly);
+    Copy_Hint();
 }
 
 void Aligned_Screen::cmd_PlotPrint_Click() {
-    Trap(report_name_ + ".PrintForm", [this] { Print_Form(*this); });
+    Print_Screen(*this, report_name_);
 }
 
 void Aligned_Screen::cmd_PlotDone_Click() {

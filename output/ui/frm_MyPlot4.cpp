@@ -14,6 +14,7 @@
 #include "output/core/polar_plot.h"
 #include "output/ui/data_panel.h"
 #include "output/ui/plot_selection_link.h"
+#include "output/ui/screen_commands.h"
 #include "platform/forms.h"
 #include "platform/qt_printer.h"
 #include "platform/safe_connect.h"
@@ -22,16 +23,7 @@ namespace korvamo {
 
 namespace {
 
-constexpr const char* kCopyHint =
-    "Use the Alt-PrintScrn key combo to copy the screen to the clipboard";
 constexpr int kPictureSize = 440;
-
-QPushButton* Make_Button(QWidget* parent, const char* name, const char* text) {
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(QString::fromUtf8(name));
-    b->setAutoDefault(false);
-    return b;
-}
 
 QLabel* Make_Label(QWidget* parent, const QString& name, const char* text, const char* style) {
     auto* l = new QLabel(QString::fromUtf8(text), parent);
@@ -42,12 +34,6 @@ QLabel* Make_Label(QWidget* parent, const QString& name, const char* text, const
 
 QString Indexed(const char* name, int i) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
-}
-
-void White_Text(QWidget* w) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, Qt::white);
-    w->setPalette(p);
 }
 
 void Put(QLabel* label, const std::string& text) {
@@ -113,7 +99,7 @@ frm_MyPlot4::frm_MyPlot4() : Legacy_Form(QStringLiteral("frm_MyPlot4")) {
     SSFrame1->setObjectName(QStringLiteral("SSFrame1"));
     chk_Pause = new QCheckBox(QStringLiteral("Pause"), SSFrame1);
     chk_Pause->setObjectName(QStringLiteral("chk_Pause"));
-    cmd_Step = Make_Button(SSFrame1, "cmd_Step", "S&tep");
+    cmd_Step = Make_Command_Button(SSFrame1, "cmd_Step", "S&tep");
     cmd_Step->setEnabled(false);
     lbl_StepLabel =
         Make_Label(SSFrame1, QStringLiteral("lbl_StepLabel"), "Theta2", "color: white;");
@@ -139,10 +125,10 @@ frm_MyPlot4::frm_MyPlot4() : Legacy_Form(QStringLiteral("frm_MyPlot4")) {
     const DataPanels panels = Build_Data_Panels(this);
     White_Text(panels.links);
     White_Text(panels.initial);
-    cmd_Replot = Make_Button(this, "cmd_Replot", "&Select Another");
-    cmd_Copy = Make_Button(this, "cmd_Copy", "&Copy");
-    cmd_PlotPrint = Make_Button(this, "cmd_PlotPrint", "&Print Form");
-    cmd_PlotDone = Make_Button(this, "cmd_PlotDone", "&Done");
+    cmd_Replot = Make_Command_Button(this, "cmd_Replot", "&Select Another");
+    cmd_Copy = Make_Command_Button(this, "cmd_Copy", "&Copy");
+    cmd_PlotPrint = Make_Command_Button(this, "cmd_PlotPrint", "&Print Form");
+    cmd_PlotDone = Make_Command_Button(this, "cmd_PlotDone", "&Done");
 
     auto* left = new QVBoxLayout();
     left->addWidget(panels.links);
@@ -333,22 +319,15 @@ void frm_MyPlot4::cmd_Step_Click() {
 }
 
 void frm_MyPlot4::cmd_Replot_Click() {
-    const bool ok = Trap("frm_MyPlot4.Select Another", [this] {
-        hide();
-        QDialog* selection = Plot_Selection_Link().Polar_Selection();
-        if (!selection) return;
-        Center_Form(selection);
-        Show_Modal(selection);
-    });
-    if (!ok) hide();
+    Select_Another(*this, "frm_MyPlot4", [] { return Plot_Selection_Link().Polar_Selection(); });
 }
 
 void frm_MyPlot4::cmd_Copy_Click() {
-    MsgBox(kCopyHint, vbInformation + vbOKOnly);
+    Copy_Hint();
 }
 
 void frm_MyPlot4::cmd_PlotPrint_Click() {
-    Trap("frm_MyPlot4.PrintForm", [this] { Print_Form(*this); });
+    Print_Screen(*this, "frm_MyPlot4");
 }
 
 void frm_MyPlot4::cmd_PlotDone_Click() {

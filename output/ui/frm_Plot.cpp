@@ -15,6 +15,7 @@
 #include "output/ui/data_panel.h"
 #include "output/ui/graph_plot.h"
 #include "output/ui/plot_selection_link.h"
+#include "output/ui/screen_commands.h"
 #include "platform/forms.h"
 #include "platform/qt_printer.h"
 #include "platform/safe_connect.h"
@@ -23,27 +24,11 @@ namespace korvamo {
 
 namespace {
 
-constexpr const char* kCopyHint =
-    "Use the Alt-PrintScrn key combo to copy the screen to the clipboard";
-
-QPushButton* Make_Button(QWidget* parent, const char* name, const char* text) {
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(QString::fromUtf8(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
 QCheckBox* Make_Box(QWidget* parent, const char* name, const char* text, bool checked) {
     auto* b = new QCheckBox(QString::fromUtf8(text), parent);
     b->setObjectName(QString::fromUtf8(name));
     b->setChecked(checked);
     return b;
-}
-
-void White_Text(QWidget* w) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, Qt::white);
-    w->setPalette(p);
 }
 
 }  // namespace
@@ -63,10 +48,10 @@ Graph_Screen::Graph_Screen(const char* name, int graphs, const char* print_butto
     const DataPanels panels = Build_Data_Panels(this);
     White_Text(panels.links);
     White_Text(panels.initial);
-    cmd_Replot = Make_Button(this, "cmd_Replot", "&Select Another");
-    cmd_Copy = Make_Button(this, "cmd_Copy", "&Copy");
-    cmd_PlotPrint = Make_Button(this, print_button, "&Print Form");
-    cmd_Done = Make_Button(this, "cmd_Done", "&Done");
+    cmd_Replot = Make_Command_Button(this, "cmd_Replot", "&Select Another");
+    cmd_Copy = Make_Command_Button(this, "cmd_Copy", "&Copy");
+    cmd_PlotPrint = Make_Command_Button(this, print_button, "&Print Form");
+    cmd_Done = Make_Command_Button(this, "cmd_Done", "&Done");
 
     lbl_Header2 = new QLabel(this);
     lbl_Header2->setObjectName(QStringLiteral("lbl_Header2"));
@@ -153,7 +138,12 @@ void Graph_Screen::Form_Activate() {
         const bool harmonic = IsTrue(OutputSelection.HarmonicData);
         chk_Line->setText(harmonic ? QStringLiteral("Envelope") : QStringLiteral("Lines"));
         chk_Sticks->setText(harmonic ? QStringLiteral("Lines") : QStringLiteral("Fills"));
-        Replot();
+        // One fill per user action: after the selection's Done the graphs already hold
+        // this selection.
+        if (filled_by_selection_)
+            filled_by_selection_ = false;
+        else
+            Replot();
     });
 }
 
@@ -167,23 +157,16 @@ void Graph_Screen::Replot() {
 }
 
 void Graph_Screen::cmd_Replot_Click() {
-    const bool ok = Trap(objectName().toStdString() + ".Select Another", [this] {
-        Leave_Home();
-        hide();
-        QDialog* selection = Plot_Selection_Link().Selection_For(Graph_Count());
-        if (!selection) return;
-        Center_Form(selection);
-        Show_Modal(selection);
-    });
-    if (!ok) hide();
+    Select_Another(*this, objectName().toStdString(),
+                   [this] { return Plot_Selection_Link().Selection_For(Graph_Count()); });
 }
 
 void Graph_Screen::cmd_Copy_Click() {
-    MsgBox(kCopyHint, vbInformation + vbOKOnly);
+    Copy_Hint();
 }
 
 void Graph_Screen::cmd_PlotPrint_Click() {
-    Trap(objectName().toStdString() + ".PrintForm", [this] { Print_Form(*this); });
+    Print_Screen(*this, objectName().toStdString());
 }
 
 void Graph_Screen::cmd_Done_Click() {

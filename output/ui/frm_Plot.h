@@ -36,6 +36,9 @@ class Graph_Screen : public Legacy_Form {
     QPushButton* cmd_Done = nullptr;
 
     void Replot();
+    // The selection screen's Done has just filled the graphs for this showing: the
+    // activation that follows shows them without filling them again.
+    void Filled_By_Selection() { filled_by_selection_ = true; }
     void cmd_Replot_Click();
     void cmd_Copy_Click();
     void cmd_PlotPrint_Click();
@@ -46,6 +49,9 @@ class Graph_Screen : public Legacy_Form {
     void Form_Activate() override;
     // A fixed border without minimise and maximise buttons.
     void Fixed_Border();
+
+  private:
+    bool filled_by_selection_ = false;
 };
 
 class frm_Plot1 : public Graph_Screen {

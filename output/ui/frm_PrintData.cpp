@@ -12,6 +12,7 @@
 #include "output/core/reports.h"
 #include "output/ui/data_panel.h"
 #include "output/ui/print_selection_link.h"
+#include "output/ui/screen_commands.h"
 #include "platform/forms.h"
 #include "platform/qt_printer.h"
 #include "platform/safe_connect.h"
@@ -20,16 +21,6 @@ namespace korvamo {
 
 namespace {
 
-constexpr const char* kCopyHint =
-    "Use the Alt-PrintScrn key combo to copy the screen to the clipboard";
-
-QPushButton* Make_Button(QWidget* parent, const char* name, const char* text) {
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(QString::fromUtf8(name));
-    b->setAutoDefault(false);
-    return b;
-}
-
 QLabel* Make_Heading(QWidget* parent, const char* name, const char* colour) {
     auto* l = new QLabel(parent);
     l->setObjectName(QString::fromUtf8(name));
@@ -37,12 +28,6 @@ QLabel* Make_Heading(QWidget* parent, const char* name, const char* colour) {
     l->setStyleSheet(QStringLiteral("color: %1; background: rgb(192,192,192); padding: 2px;")
                          .arg(QString::fromUtf8(colour)));
     return l;
-}
-
-void White_Text(QWidget* w) {
-    QPalette p = w->palette();
-    p.setColor(QPalette::WindowText, Qt::white);
-    w->setPalette(p);
 }
 
 }  // namespace
@@ -63,10 +48,10 @@ frm_PrintData::frm_PrintData() : Legacy_Form(QStringLiteral("frm_PrintData")) {
     grd_Data = new Grid_Control(QStringLiteral("grd_Data"), this);
     grd_Data->Set_Width(5475);
     grd_Data->setMinimumSize(400, 420);
-    cmd_Reprint = Make_Button(this, "cmd_Reprint", "&Select Another");
-    cmd_Copy = Make_Button(this, "cmd_Copy", "&Copy");
-    cmd_PrintForm = Make_Button(this, "cmd_PrintForm", "&Print Form");
-    cmd_Done = Make_Button(this, "cmd_Done", "&Done");
+    cmd_Reprint = Make_Command_Button(this, "cmd_Reprint", "&Select Another");
+    cmd_Copy = Make_Command_Button(this, "cmd_Copy", "&Copy");
+    cmd_PrintForm = Make_Command_Button(this, "cmd_PrintForm", "&Print Form");
+    cmd_Done = Make_Command_Button(this, "cmd_Done", "&Done");
 
     auto* left = new QVBoxLayout();
     left->addWidget(panels.links);
@@ -104,22 +89,15 @@ void frm_PrintData::Form_Activate() {
 }
 
 void frm_PrintData::cmd_Reprint_Click() {
-    const bool ok = Trap("frm_PrintData.Select Another", [this] {
-        hide();
-        QDialog* selection = Print_Selection_Link().Print_Selection();
-        if (!selection) return;
-        Center_Form(selection);
-        Show_Modal(selection);
-    });
-    if (!ok) hide();
+    Select_Another(*this, "frm_PrintData", [] { return Print_Selection_Link().Print_Selection(); });
 }
 
 void frm_PrintData::cmd_Copy_Click() {
-    MsgBox(kCopyHint, vbInformation + vbOKOnly);
+    Copy_Hint();
 }
 
 void frm_PrintData::cmd_PrintForm_Click() {
-    Trap("frm_Printdata.PrintForm", [this] { Print_Form(*this); });
+    Print_Screen(*this, "frm_Printdata");
 }
 
 void frm_PrintData::cmd_Done_Click() {

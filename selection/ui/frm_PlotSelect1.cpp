@@ -24,51 +24,17 @@ frm_PlotSelect1::frm_PlotSelect1() : Selection_Screen("frm_PlotSelect1", 4) {
     Picture7 = new Plot_Picture(QStringLiteral("Picture7"), Plot_Picture::Kind::kOverlaid,
                                 Qt::black, frm_Plotstyle);
     (new QVBoxLayout(frm_Plotstyle))->addWidget(Picture7);
-    cmd_Cancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmd_Cancel->setObjectName(QStringLiteral("cmd_Cancel"));
-    cmd_Cancel->setAutoDefault(false);
+    cmd_Cancel = Cancel_Button("cmd_Cancel");
 
     auto* left = new QVBoxLayout();
     left->addWidget(frm_Plotstyle);
     left->addWidget(fra_PrintSet);
     left->addWidget(coord_panel);
     left->addStretch(1);
-    auto* right = new QVBoxLayout();
-    right->addWidget(fra_Preset);
-    right->addWidget(Rows_Panel());
-    auto* top = new QHBoxLayout();
-    top->addLayout(left);
-    top->addLayout(right, 1);
-    auto* bottom = new QHBoxLayout();
-    bottom->addWidget(Plots_Panel(), 1);
-    bottom->addWidget(cmd_Cancel, 0, Qt::AlignBottom);
-    bottom->addWidget(cmd_Done, 0, Qt::AlignBottom);
-    auto* outer = new QVBoxLayout(this);
-    outer->addLayout(top);
-    outer->addLayout(bottom);
+    Lay_Out(left, cmd_Cancel);
 
-    using S = frm_PlotSelect1;
-    for (int r = 0; r < 4; ++r) {
-        const std::string n = std::to_string(r + 1);
-        Connect_Handler(
-            cmd_OK[r], &QPushButton::clicked, this, [r](S* s) { s->cmd_OK_Click(r); },
-            "frm_PlotSelect1.cmd_OK" + n + "_Click");
-        Connect_Handler(
-            cmd_Clear[r], &QPushButton::clicked, this, [r](S* s) { s->cmd_Clear_Click(r); },
-            "frm_PlotSelect1.cmd_Clear" + n + "_Click");
-    }
-    Connect_Handler(cmb_Preset, &Legacy_List::Pick, this, &S::cmb_Preset_Click,
-                    "frm_PlotSelect1.cmb_Preset_Click");
-    Connect_Handler(cmb_Preset, &Legacy_List::DblClick, this, &S::cmb_Preset_DblClick,
-                    "frm_PlotSelect1.cmb_Preset_DblClick");
-    Connect_Handler(cmd_ClearPreset, &QPushButton::clicked, this, &S::cmd_ClearPreset_Click,
-                    "frm_PlotSelect1.cmd_ClearPreset_Click");
-    for (QRadioButton* o : opt_PrintSet)
-        Connect_Handler(o, &QRadioButton::clicked, this, &S::opt_PrintSet_Click,
-                        "frm_PlotSelect1.opt_PrintSet_Click");
-    Connect_Handler(cmd_Done, &QPushButton::clicked, this, &S::cmd_Done_Click,
-                    "frm_PlotSelect1.Done");
-    Connect_Handler(cmd_Cancel, &QPushButton::clicked, this, &S::cmd_Cancel_Click,
+    Connect_Selection_Handlers();
+    Connect_Handler(cmd_Cancel, &QPushButton::clicked, this, &frm_PlotSelect1::cmd_Cancel_Click,
                     "frm_PlotSelect1.Cancel");
 
     // As loaded: Done, rows 2 to 4 and every component list disabled; OK buttons too.
@@ -84,10 +50,7 @@ void frm_PlotSelect1::Form_Activate() {
     Run_Handler("frm_PlotSelect1.Form_Activate", [this] {
         windows_ = 1;
         cmd_Done->setEnabled(false);
-        if (IsTrue(StatusFlags.ReloadLists)) {
-            for (int r = 0; r < 4; ++r) Load_Lists(*this, cmb_Var[r], cmb_Com[r]);
-            Load_Presets(*this, cmb_Preset, 4);
-        }
+        Reload_Lists(4);
         Toggle_Coordinate(*this, false);
         PrintSet_Picked(*this, 4);
         if (Mix_And_Match()) {
@@ -186,6 +149,7 @@ void frm_PlotSelect1::cmd_Done_Click() {
     frm_Plot1& plot = Load_Screen<frm_Plot1>();
     Plot_Setup(&plot, windows_);
     MultiPlot(&plot, this, 0);
+    plot.Filled_By_Selection();
     hide();
     Toggle_Coordinate(*this, false);
     Select_Global();

@@ -22,13 +22,13 @@ class frm_PlotSelect1 : public Selection_Screen {
     // The number of graph windows the plot set-up is handed: always 1.
     int Window_Count() const { return windows_; }
 
-    void cmd_OK_Click(int row);
-    void cmd_Clear_Click(int row);
-    void cmb_Preset_Click();
-    void cmb_Preset_DblClick();
-    void cmd_ClearPreset_Click();
-    void opt_PrintSet_Click();
-    void cmd_Done_Click();
+    void cmd_OK_Click(int row) override;
+    void cmd_Clear_Click(int row) override;
+    void cmb_Preset_Click() override;
+    void cmb_Preset_DblClick() override;
+    void cmd_ClearPreset_Click() override;
+    void opt_PrintSet_Click() override;
+    void cmd_Done_Click() override;
     void cmd_Cancel_Click();
     void Check_Done();
     void Apply_Preset();

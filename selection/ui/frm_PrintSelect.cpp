@@ -52,9 +52,7 @@ frm_PrintSelect::frm_PrintSelect() : Selection_Screen("frm_PrintSelect", 4) {
     fra_Step = Box_Frame(this, "fra_Step", "Print Every", cmb_Step);
     cmb_Decimal = new Legacy_Combo(QStringLiteral("cmb_Decimal"));
     fra_Decimal = Box_Frame(this, "fra_Decimal", "Decimal Plcs", cmb_Decimal);
-    cmd_Cancel = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmd_Cancel->setObjectName(QStringLiteral("cmd_Cancel"));
-    cmd_Cancel->setAutoDefault(false);
+    cmd_Cancel = Cancel_Button("cmd_Cancel");
 
     auto* left = new QVBoxLayout();
     left->addWidget(fra_PrintSet);
@@ -65,29 +63,12 @@ frm_PrintSelect::frm_PrintSelect() : Selection_Screen("frm_PrintSelect", 4) {
     boxes->addWidget(fra_Decimal);
     left->addLayout(boxes);
     left->addStretch(1);
-    auto* right = new QVBoxLayout();
-    right->addWidget(fra_Preset);
-    right->addWidget(Rows_Panel());
-    auto* top = new QHBoxLayout();
-    top->addLayout(left);
-    top->addLayout(right, 1);
-    auto* bottom = new QHBoxLayout();
-    bottom->addWidget(Plots_Panel(), 1);
-    bottom->addWidget(cmd_Cancel, 0, Qt::AlignBottom);
-    bottom->addWidget(cmd_Done, 0, Qt::AlignBottom);
-    auto* outer = new QVBoxLayout(this);
-    outer->addLayout(top);
-    outer->addLayout(bottom);
+    Lay_Out(left, cmd_Cancel);
 
     using S = frm_PrintSelect;
+    Connect_Selection_Handlers();
     for (int r = 0; r < 4; ++r) {
         const std::string n = std::to_string(r + 1);
-        Connect_Handler(
-            cmd_OK[r], &QPushButton::clicked, this, [r](S* s) { s->cmd_OK_Click(r); },
-            "frm_PrintSelect.cmd_OK" + n + "_Click");
-        Connect_Handler(
-            cmd_Clear[r], &QPushButton::clicked, this, [r](S* s) { s->cmd_Clear_Click(r); },
-            "frm_PrintSelect.cmd_Clear" + n + "_Click");
         // A row's boxes also react to typing: a text typed over an accepted name takes
         // the slot back until the row is accepted again.
         Connect_Handler(
@@ -105,23 +86,12 @@ frm_PrintSelect::frm_PrintSelect() : Selection_Screen("frm_PrintSelect", 4) {
             },
             "frm_PrintSelect.cmb_Com" + n + "_Change");
     }
-    Connect_Handler(cmb_Preset, &Legacy_List::Pick, this, &S::cmb_Preset_Click,
-                    "frm_PrintSelect.cmb_Preset_Click");
-    Connect_Handler(cmb_Preset, &Legacy_List::DblClick, this, &S::cmb_Preset_DblClick,
-                    "frm_PrintSelect.cmb_Preset_DblClick");
-    Connect_Handler(cmd_ClearPreset, &QPushButton::clicked, this, &S::cmd_ClearPreset_Click,
-                    "frm_PrintSelect.cmd_ClearPreset_Click");
-    for (QRadioButton* o : opt_PrintSet)
-        Connect_Handler(o, &QRadioButton::clicked, this, &S::opt_PrintSet_Click,
-                        "frm_PrintSelect.opt_PrintSet_Click");
     Connect_Handler(cmb_Decimal, &Legacy_Combo::Pick, this, &S::cmb_Decimal_Click,
                     "frm_PrintSelect.cmb_Decimal_Click");
     Connect_Handler(cmb_Decimal, &QComboBox::editTextChanged, this, &S::cmb_Decimal_Click,
                     "frm_PrintSelect.cmb_Decimal_Change");
     Connect_Handler(cmb_Step, &Legacy_Combo::Pick, this, &S::cmb_Step_Click,
                     "frm_PrintSelect.cmb_Step_Click");
-    Connect_Handler(cmd_Done, &QPushButton::clicked, this, &S::cmd_Done_Click,
-                    "frm_PrintSelect.Done");
     Connect_Handler(cmd_Cancel, &QPushButton::clicked, this, &S::cmd_Cancel_Click,
                     "frm_PrintSelect.Cancel");
 
@@ -149,10 +119,7 @@ void frm_PrintSelect::Form_Activate() {
     Run_Handler("frm_PrintSelect.Form_Activate", [this] {
         Clear_PlotLabels(*this, 4);
         cmd_Done->setEnabled(false);
-        if (IsTrue(StatusFlags.ReloadLists)) {
-            for (int r = 0; r < 4; ++r) Load_Lists(*this, cmb_Var[r], cmb_Com[r]);
-            Load_Presets(*this, cmb_Preset, 4);
-        }
+        Reload_Lists(4);
         OutputSelection.PlotType = 3;
         Set_Setup_Method();
         if (cmb_Preset->isEnabled()) cmb_Preset->setFocus();

@@ -36,16 +36,16 @@ class frm_PrintSelect : public Selection_Screen {
     void Apply_Preset();
     void Check_Done();
 
-    void cmd_OK_Click(int row);
-    void cmd_Clear_Click(int row);
-    void cmb_Preset_Click();
-    void cmb_Preset_DblClick();
-    void cmd_ClearPreset_Click();
-    void opt_PrintSet_Click();
+    void cmd_OK_Click(int row) override;
+    void cmd_Clear_Click(int row) override;
+    void cmb_Preset_Click() override;
+    void cmb_Preset_DblClick() override;
+    void cmd_ClearPreset_Click() override;
+    void opt_PrintSet_Click() override;
     void cmb_Decimal_Click();
     void cmb_Step_Click();
     void cmd_Cancel_Click();
-    void cmd_Done_Click();
+    void cmd_Done_Click() override;
 
   protected:
     void Form_Activate() override;

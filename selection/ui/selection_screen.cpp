@@ -6,6 +6,7 @@
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
+#include "foundation/records.h"
 #include "platform/forms.h"
 #include "platform/safe_connect.h"
 #include "selection/ui/selection_mechanics.h"
@@ -179,6 +180,61 @@ void Selection_Screen::cmb_Com_Click(int row) {
 void Selection_Screen::cmb_Preset_Change() {
     cmb_Preset->Set_Text("");
     if (!Mix_And_Match()) cmb_Preset->setFocus();
+}
+
+void Selection_Screen::Connect_Selection_Handlers() {
+    const std::string screen = objectName().toStdString();
+    using S = Selection_Screen;
+    for (int r = 0; r < rows_; ++r) {
+        const std::string n = std::to_string(r + 1);
+        Connect_Handler(
+            cmd_OK[r], &QPushButton::clicked, this, [r](S* s) { s->cmd_OK_Click(r); },
+            screen + ".cmd_OK" + n + "_Click");
+        Connect_Handler(
+            cmd_Clear[r], &QPushButton::clicked, this, [r](S* s) { s->cmd_Clear_Click(r); },
+            screen + ".cmd_Clear" + n + "_Click");
+    }
+    Connect_Handler(
+        cmb_Preset, &Legacy_List::Pick, this, [](S* s) { s->cmb_Preset_Click(); },
+        screen + ".cmb_Preset_Click");
+    Connect_Handler(
+        cmb_Preset, &Legacy_List::DblClick, this, [](S* s) { s->cmb_Preset_DblClick(); },
+        screen + ".cmb_Preset_DblClick");
+    Connect_Handler(
+        cmd_ClearPreset, &QPushButton::clicked, this, [](S* s) { s->cmd_ClearPreset_Click(); },
+        screen + ".cmd_ClearPreset_Click");
+    for (QRadioButton* o : opt_PrintSet)
+        Connect_Handler(
+            o, &QRadioButton::clicked, this, [](S* s) { s->opt_PrintSet_Click(); },
+            screen + ".opt_PrintSet_Click");
+    Connect_Handler(
+        cmd_Done, &QPushButton::clicked, this, [](S* s) { s->cmd_Done_Click(); }, screen + ".Done");
+}
+
+void Selection_Screen::Lay_Out(QVBoxLayout* left, QPushButton* cancel) {
+    auto* right = new QVBoxLayout();
+    right->addWidget(fra_Preset);
+    right->addWidget(Rows_Panel());
+    auto* top = new QHBoxLayout();
+    top->addLayout(left);
+    top->addLayout(right, 1);
+    auto* bottom = new QHBoxLayout();
+    bottom->addWidget(Plots_Panel(), 1);
+    bottom->addWidget(cancel, 0, Qt::AlignBottom);
+    bottom->addWidget(cmd_Done, 0, Qt::AlignBottom);
+    auto* outer = new QVBoxLayout(this);
+    outer->addLayout(top);
+    outer->addLayout(bottom);
+}
+
+QPushButton* Selection_Screen::Cancel_Button(const char* name) {
+    return Make_Button(this, QString::fromLatin1(name), "&Cancel");
+}
+
+void Selection_Screen::Reload_Lists(int presets) {
+    if (!IsTrue(StatusFlags.ReloadLists)) return;
+    for (int r = 0; r < rows_; ++r) Load_Lists(*this, cmb_Var[r], cmb_Com[r]);
+    Load_Presets(*this, cmb_Preset, presets);
 }
 
 QWidget* Selection_Screen::Rows_Panel() {

@@ -10,6 +10,7 @@
 #include <QLabel>
 #include <QPushButton>
 #include <QRadioButton>
+#include <QVBoxLayout>
 #include <array>
 
 #include "platform/legacy_form.h"
@@ -57,6 +58,15 @@ class Selection_Screen : public Legacy_Form {
     QPushButton* cmd_Done = nullptr;
 
     bool Mix_And_Match() const { return opt_PrintSet[1]->isChecked(); }
+
+    // The handlers every selection screen has, each screen's own.
+    virtual void cmd_OK_Click(int row) = 0;
+    virtual void cmd_Clear_Click(int row) = 0;
+    virtual void cmb_Preset_Click() = 0;
+    virtual void cmb_Preset_DblClick() = 0;
+    virtual void cmd_ClearPreset_Click() = 0;
+    virtual void opt_PrintSet_Click() = 0;
+    virtual void cmd_Done_Click() = 0;
     // Done's reading of the coordinate option: 0 Global, 2 Local.
     int16_t Coord_Choice() const { return opt_Coord[1]->isChecked() ? int16_t{2} : int16_t{0}; }
     void Select_Global() { opt_Coord[0]->setChecked(true); }
@@ -70,11 +80,21 @@ class Selection_Screen : public Legacy_Form {
     // Typing into the preset list's edit field: the text is removed at once, and in
     // "Preset Formats" mode the focus stays in the list.
     void cmb_Preset_Change();
-    // The rows side by side, and the result frames side by side.
-    QWidget* Rows_Panel();
-    QWidget* Plots_Panel();
+    // Connects the rows' buttons, the preset area, the setup options and Done to the
+    // handlers above, under the screen's name.
+    void Connect_Selection_Handlers();
+    // The screen's layout: `left` (the screen's own column) beside the preset area over the
+    // rows, and under them the result frames with Cancel and Done.
+    void Lay_Out(QVBoxLayout* left, QPushButton* cancel);
+    // When the lists are to be rebuilt: every row's lists, then the presets of `presets`
+    // functions.
+    void Reload_Lists(int presets);
+    // The screen's "&Cancel" button, named as the screen names it.
+    QPushButton* Cancel_Button(const char* name);
 
   private:
+    QWidget* Rows_Panel();
+    QWidget* Plots_Panel();
     int rows_;
 };
 

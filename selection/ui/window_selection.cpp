@@ -42,9 +42,7 @@ Window_Selection::Window_Selection(const char* name, int windows)
         styles->addWidget(opt_Plotstyle[i]);
     }
     opt_Plotstyle[0]->setChecked(true);
-    cmd_CancelPlotData = new QPushButton(QStringLiteral("&Cancel"), this);
-    cmd_CancelPlotData->setObjectName(QStringLiteral("cmd_CancelPlotData"));
-    cmd_CancelPlotData->setAutoDefault(false);
+    cmd_CancelPlotData = Cancel_Button("cmd_CancelPlotData");
 
     auto* left = new QVBoxLayout();
     left->addWidget(frm_Plotstyle);
@@ -52,56 +50,23 @@ Window_Selection::Window_Selection(const char* name, int windows)
     left->addWidget(fra_Plotstyle);
     left->addWidget(coord_panel);
     left->addStretch(1);
-    auto* right = new QVBoxLayout();
-    right->addWidget(fra_Preset);
-    right->addWidget(Rows_Panel());
-    auto* top = new QHBoxLayout();
-    top->addLayout(left);
-    top->addLayout(right, 1);
-    auto* bottom = new QHBoxLayout();
-    bottom->addWidget(Plots_Panel(), 1);
-    bottom->addWidget(cmd_CancelPlotData, 0, Qt::AlignBottom);
-    bottom->addWidget(cmd_Done, 0, Qt::AlignBottom);
-    auto* outer = new QVBoxLayout(this);
-    outer->addLayout(top);
-    outer->addLayout(bottom);
+    Lay_Out(left, cmd_CancelPlotData);
 
     using S = Window_Selection;
-    for (int r = 0; r < windows; ++r) {
-        const std::string n = std::to_string(r + 1);
-        Connect_Handler(
-            cmd_OK[r], &QPushButton::clicked, this, [r](S* s) { s->cmd_OK_Click(r); },
-            screen + ".cmd_OK" + n + "_Click");
-        Connect_Handler(
-            cmd_Clear[r], &QPushButton::clicked, this, [r](S* s) { s->cmd_Clear_Click(r); },
-            screen + ".cmd_Clear" + n + "_Click");
-        cmd_OK[r]->setEnabled(false);
-    }
-    Connect_Handler(cmb_Preset, &Legacy_List::Pick, this, &S::cmb_Preset_Click,
-                    screen + ".cmb_Preset_Click");
-    Connect_Handler(cmb_Preset, &Legacy_List::DblClick, this, &S::cmb_Preset_DblClick,
-                    screen + ".cmb_Preset_DblClick");
-    Connect_Handler(cmd_ClearPreset, &QPushButton::clicked, this, &S::cmd_ClearPreset_Click,
-                    screen + ".cmd_ClearPreset_Click");
-    for (QRadioButton* o : opt_PrintSet)
-        Connect_Handler(o, &QRadioButton::clicked, this, &S::opt_PrintSet_Click,
-                        screen + ".opt_PrintSet_Click");
+    for (int r = 0; r < windows; ++r) cmd_OK[r]->setEnabled(false);
+    Connect_Selection_Handlers();
     for (QRadioButton* o : opt_Plotstyle)
         Connect_Handler(o, &QRadioButton::clicked, this, &S::opt_Plotstyle_Click,
                         screen + ".opt_Plotstyle_Click");
     Connect_Handler(cmd_CancelPlotData, &QPushButton::clicked, this, &S::cmd_CancelPlotData_Click,
                     screen + ".Cancel");
-    Connect_Handler(cmd_Done, &QPushButton::clicked, this, &S::cmd_Done_Click, screen + ".Done");
     cmd_Done->setEnabled(false);
 }
 
 void Window_Selection::Form_Activate() {
     Run_Handler(objectName().toStdString() + ".Form_Activate", [this] {
         cmd_Done->setEnabled(false);
-        if (IsTrue(StatusFlags.ReloadLists)) {
-            for (int r = 0; r < windows_; ++r) Load_Lists(*this, cmb_Var[r], cmb_Com[r]);
-            Load_Presets(*this, cmb_Preset, windows_);
-        }
+        Reload_Lists(windows_);
         PrintSet_Picked(*this, windows_);
         Clear_PlotLabels(*this, windows_);
         Toggle_Coordinate(*this, false);
@@ -219,10 +184,12 @@ void Window_Selection::cmd_Done_Click() {
         Center_Form(&aligned);
         Show_Modal(&aligned);
     } else if (OutputSelection.PlotStyle == 2) {
-        QDialog* graphs = windows_ == 2 ? static_cast<QDialog*>(&Load_Screen<frm_Plot2>())
-                                        : static_cast<QDialog*>(&Load_Screen<frm_Plot3>());
+        Graph_Screen* graphs = windows_ == 2
+                                   ? static_cast<Graph_Screen*>(&Load_Screen<frm_Plot2>())
+                                   : static_cast<Graph_Screen*>(&Load_Screen<frm_Plot3>());
         Plot_Setup(graphs, windows_);
         Plot(graphs, this, windows_);
+        graphs->Filled_By_Selection();
         Center_Form(graphs);
         Show_Modal(graphs);
     }

@@ -25,15 +25,15 @@ class Window_Selection : public Selection_Screen {
     std::array<QRadioButton*, 2> opt_Plotstyle{};
     QPushButton* cmd_CancelPlotData = nullptr;
 
-    void cmd_OK_Click(int row);
-    void cmd_Clear_Click(int row);
-    void cmb_Preset_Click();
-    void cmb_Preset_DblClick();
-    void cmd_ClearPreset_Click();
-    void opt_PrintSet_Click();
+    void cmd_OK_Click(int row) override;
+    void cmd_Clear_Click(int row) override;
+    void cmb_Preset_Click() override;
+    void cmb_Preset_DblClick() override;
+    void cmd_ClearPreset_Click() override;
+    void opt_PrintSet_Click() override;
     void opt_Plotstyle_Click();
     void cmd_CancelPlotData_Click();
-    void cmd_Done_Click();
+    void cmd_Done_Click() override;
     void Check_Done();
     void Apply_Preset();
 

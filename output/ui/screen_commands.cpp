@@ -1,0 +1,47 @@
+// The output screens' shared commands.
+#include "output/ui/screen_commands.h"
+
+#include "foundation/error_reporter.h"
+#include "foundation/screen_utils.h"
+#include "foundation/ui_services.h"
+#include "platform/forms.h"
+#include "platform/qt_printer.h"
+
+namespace korvamo {
+
+QPushButton* Make_Command_Button(QWidget* parent, const char* name, const char* text) {
+    auto* b = new QPushButton(QString::fromUtf8(text), parent);
+    b->setObjectName(QString::fromUtf8(name));
+    b->setAutoDefault(false);
+    return b;
+}
+
+void White_Text(QWidget* w) {
+    QPalette p = w->palette();
+    p.setColor(QPalette::WindowText, Qt::white);
+    w->setPalette(p);
+}
+
+void Copy_Hint() {
+    MsgBox("Use the Alt-PrintScrn key combo to copy the screen to the clipboard",
+           vbInformation + vbOKOnly);
+}
+
+void Print_Screen(QWidget& screen, const std::string& name) {
+    Trap(name + ".PrintForm", [&] { Print_Form(screen); });
+}
+
+void Select_Another(QDialog& screen, const std::string& name,
+                    const std::function<QDialog*()>& selection) {
+    const bool ok = Trap(name + ".Select Another", [&] {
+        screen.hide();
+        Leave_Home();
+        QDialog* next = selection();
+        if (!next) return;
+        Center_Form(next);
+        Show_Modal(next);
+    });
+    if (!ok) screen.hide();
+}
+
+}  // namespace korvamo
