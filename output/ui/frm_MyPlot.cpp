@@ -113,21 +113,9 @@ void Aligned_Picture::resizeEvent(QResizeEvent* event) {
 
 Aligned_Screen::Aligned_Screen(const char* name, const char* report_name, int plots)
     : Legacy_Form(QString::fromUtf8(name)), report_name_(report_name) {
-    setWindowTitle(QStringLiteral("KORVAMO for Windows"));
-    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                    Qt::WindowCloseButtonHint) &
-                   ~(Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0, 0, 128));
-    setPalette(pal);
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(8.25);
-    setFont(f);
+    Dark_Screen(*this, true);
 
-    const DataPanels panels = Build_Data_Panels(this);
-    White_Text(panels.links);
-    White_Text(panels.initial);
+    const DataPanels panels = White_Data_Panels(this);
     cmd_Replot = Make_Command_Button(this, "cmd_Replot", "&Select Another");
     cmd_Copy = Make_Command_Button(this, "cmd_Copy", "&Copy");
     cmd_PlotPrint = Make_Command_Button(this, "cmd_PlotPrint", "&Print Form");

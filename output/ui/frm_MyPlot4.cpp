@@ -53,17 +53,7 @@ constexpr const char* kPlainStyle = "color: black; background: white;";
 }  // namespace
 
 frm_MyPlot4::frm_MyPlot4() : Legacy_Form(QStringLiteral("frm_MyPlot4")) {
-    setWindowTitle(QStringLiteral("KORVAMO for Windows"));
-    setWindowFlags((windowFlags() | Qt::CustomizeWindowHint | Qt::WindowTitleHint |
-                    Qt::WindowCloseButtonHint) &
-                   ~(Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0, 0, 128));
-    setPalette(pal);
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(8.25);
-    setFont(f);
+    Dark_Screen(*this, true);
 
     pct_Plot = new PictureBoxWidget(this);
     pct_Plot->setObjectName(QStringLiteral("pct_Plot(0)"));
@@ -122,9 +112,7 @@ frm_MyPlot4::frm_MyPlot4() : Legacy_Form(QStringLiteral("frm_MyPlot4")) {
     for (QLabel* l : {lbl_Header2, lbl_Header3}) l->setAlignment(Qt::AlignCenter);
     lbl_Header = Make_Label(this, QStringLiteral("lbl_Header"), "",
                             "color: black; background: rgb(192,192,192); padding: 2px;");
-    const DataPanels panels = Build_Data_Panels(this);
-    White_Text(panels.links);
-    White_Text(panels.initial);
+    const DataPanels panels = White_Data_Panels(this);
     cmd_Replot = Make_Command_Button(this, "cmd_Replot", "&Select Another");
     cmd_Copy = Make_Command_Button(this, "cmd_Copy", "&Copy");
     cmd_PlotPrint = Make_Command_Button(this, "cmd_PlotPrint", "&Print Form");

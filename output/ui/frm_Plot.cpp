@@ -36,18 +36,9 @@ QCheckBox* Make_Box(QWidget* parent, const char* name, const char* text, bool ch
 Graph_Screen::Graph_Screen(const char* name, int graphs, const char* print_button)
     : Legacy_Form(QString::fromUtf8(name)) {
     const std::string screen = name;
-    setWindowTitle(QStringLiteral("KORVAMO for Windows"));
-    setAutoFillBackground(true);
-    QPalette pal = palette();
-    pal.setColor(QPalette::Window, QColor(0, 0, 128));
-    setPalette(pal);
-    QFont f(QStringLiteral("Arial"));
-    f.setPointSizeF(8.25);
-    setFont(f);
+    Dark_Screen(*this, false);
 
-    const DataPanels panels = Build_Data_Panels(this);
-    White_Text(panels.links);
-    White_Text(panels.initial);
+    const DataPanels panels = White_Data_Panels(this);
     cmd_Replot = Make_Command_Button(this, "cmd_Replot", "&Select Another");
     cmd_Copy = Make_Command_Button(this, "cmd_Copy", "&Copy");
     cmd_PlotPrint = Make_Command_Button(this, print_button, "&Print Form");

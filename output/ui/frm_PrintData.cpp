@@ -38,9 +38,7 @@ frm_PrintData::frm_PrintData() : Legacy_Form(QStringLiteral("frm_PrintData")) {
     pal.setColor(QPalette::Window, QColor(0, 0, 128));
     setPalette(pal);
 
-    const DataPanels panels = Build_Data_Panels(this);
-    White_Text(panels.links);
-    White_Text(panels.initial);
+    const DataPanels panels = White_Data_Panels(this);
     lbl_Header = Make_Heading(this, "lbl_Header", "black");
     lbl_Header->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lbl_Header2 = Make_Heading(this, "lbl_Header2", "rgb(255,0,0)");

@@ -4,10 +4,33 @@
 #include "foundation/error_reporter.h"
 #include "foundation/screen_utils.h"
 #include "foundation/ui_services.h"
+#include "output/ui/data_panel.h"
 #include "platform/forms.h"
 #include "platform/qt_printer.h"
 
 namespace korvamo {
+
+void Dark_Screen(QDialog& screen, bool fixed) {
+    screen.setWindowTitle(QStringLiteral("KORVAMO for Windows"));
+    if (fixed)
+        screen.setWindowFlags((screen.windowFlags() | Qt::CustomizeWindowHint |
+                               Qt::WindowTitleHint | Qt::WindowCloseButtonHint) &
+                              ~(Qt::WindowMinMaxButtonsHint | Qt::WindowContextHelpButtonHint));
+    screen.setAutoFillBackground(true);
+    QPalette pal = screen.palette();
+    pal.setColor(QPalette::Window, QColor(0, 0, 128));
+    screen.setPalette(pal);
+    QFont f(QStringLiteral("Arial"));
+    f.setPointSizeF(8.25);
+    screen.setFont(f);
+}
+
+DataPanels White_Data_Panels(QWidget* screen) {
+    const DataPanels panels = Build_Data_Panels(screen);
+    White_Text(panels.links);
+    White_Text(panels.initial);
+    return panels;
+}
 
 QPushButton* Make_Command_Button(QWidget* parent, const char* name, const char* text) {
     auto* b = new QPushButton(QString::fromUtf8(text), parent);

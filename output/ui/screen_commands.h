@@ -8,7 +8,16 @@
 #include <functional>
 #include <string>
 
+#include "output/ui/data_panel.h"
+
 namespace korvamo {
+
+// The look of the plot and grid screens: the product title as caption, a dark blue
+// background and Arial 8.25; with `fixed` a fixed border without minimise and maximise
+// buttons.
+void Dark_Screen(QDialog& screen, bool fixed);
+// The data panels in white captions, for the screen's left and right columns.
+DataPanels White_Data_Panels(QWidget* screen);
 
 // A command button that Enter presses only while it has the focus.
 QPushButton* Make_Command_Button(QWidget* parent, const char* name, const char* text);

@@ -62,17 +62,7 @@ void frm_PlotSelect1::Form_Activate() {
 }
 
 void frm_PlotSelect1::cmd_OK_Click(int row) {
-    QWidget* next = cmb_Var[row < 3 ? row + 1 : 0];
-    Select_OK(*this, cmb_Var[row], cmb_Com[row], next, static_cast<int16_t>(row + 1));
-    if (row < 3) {
-        const int n = row + 1;
-        cmb_Var[n]->setEnabled(true);
-        cmb_Var[n]->setFocus();
-        lbl_Var[n]->setEnabled(true);
-        lbl_Comp[n]->setEnabled(true);
-        if (cmb_Var[n]->ListIndex() >= 0 && cmb_Com[n]->ListIndex() >= 0)
-            cmd_OK[n]->setEnabled(true);
-    }
+    Accept_Row(row, true, true, false);
     Toggle_Coordinate(*this, IsTrue(OutputSelection.CoordApplies));
     Check_Done();
 }

@@ -168,20 +168,7 @@ void frm_PrintSelect::Check_Done() {
 }
 
 void frm_PrintSelect::cmd_OK_Click(int row) {
-    QWidget* next = cmb_Var[row < 3 ? row + 1 : 0];
-    Select_OK(*this, cmb_Var[row], cmb_Com[row], next, static_cast<int16_t>(row + 1));
-    if (row < 3) {
-        const int n = row + 1;
-        if (Mix_And_Match()) {
-            cmb_Var[n]->setEnabled(true);
-            cmb_Var[n]->setFocus();
-        }
-        lbl_Var[n]->setEnabled(true);
-        lbl_Comp[n]->setEnabled(true);
-        cmd_Clear[n]->setEnabled(true);
-        if (cmb_Var[n]->ListIndex() >= 0 && cmb_Com[n]->ListIndex() >= 0)
-            cmd_OK[n]->setEnabled(true);
-    }
+    Accept_Row(row, Mix_And_Match(), true, true);
     Check_Done();
 }
 

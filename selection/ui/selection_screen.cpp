@@ -227,6 +227,26 @@ void Selection_Screen::Lay_Out(QVBoxLayout* left, QPushButton* cancel) {
     outer->addLayout(bottom);
 }
 
+bool Selection_Screen::Accept_Row(int row, bool open_box, bool headings, bool clear) {
+    const bool last = row == rows_ - 1;
+    Select_OK(*this, cmb_Var[row], cmb_Com[row], cmb_Var[last ? 0 : row + 1],
+              static_cast<int16_t>(row + 1));
+    if (last) return false;
+    const int n = row + 1;
+    if (open_box) {
+        cmb_Var[n]->setEnabled(true);
+        cmb_Var[n]->setFocus();
+    }
+    if (headings) {
+        lbl_Var[n]->setEnabled(true);
+        lbl_Comp[n]->setEnabled(true);
+    }
+    if (clear) cmd_Clear[n]->setEnabled(true);
+    if (headings && cmb_Var[n]->ListIndex() >= 0 && cmb_Com[n]->ListIndex() >= 0)
+        cmd_OK[n]->setEnabled(true);
+    return true;
+}
+
 QPushButton* Selection_Screen::Cancel_Button(const char* name) {
     return Make_Button(this, QString::fromLatin1(name), "&Cancel");
 }

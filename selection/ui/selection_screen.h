@@ -89,6 +89,12 @@ class Selection_Screen : public Legacy_Form {
     // When the lists are to be rebuilt: every row's lists, then the presets of `presets`
     // functions.
     void Reload_Lists(int presets);
+    // Accepts row `row` into its slot with Select_OK, handing on to the next row's variable
+    // box (the last row to row 1's), and opens the next row: with `open_box` its variable
+    // box enabled and focused; with `headings` its headings enabled and its OK button too
+    // when both its lists hold a selection; with `clear` its Clear button enabled. Returns
+    // false for the last row, which opens nothing.
+    bool Accept_Row(int row, bool open_box, bool headings, bool clear);
     // The screen's "&Cancel" button, named as the screen names it.
     QPushButton* Cancel_Button(const char* name);
 

@@ -102,20 +102,8 @@ void Window_Selection::opt_Plotstyle_Click() {
 }
 
 void Window_Selection::cmd_OK_Click(int row) {
-    const bool last = row == windows_ - 1;
-    Select_OK(*this, cmb_Var[row], cmb_Com[row], cmb_Var[last ? 0 : row + 1],
-              static_cast<int16_t>(row + 1));
-    if (!last) {
-        const int n = row + 1;
-        cmb_Var[n]->setEnabled(true);
-        cmb_Var[n]->setFocus();
-        if (windows_ == 2) {
-            lbl_Var[n]->setEnabled(true);
-            lbl_Comp[n]->setEnabled(true);
-            if (cmb_Var[n]->ListIndex() >= 0 && cmb_Com[n]->ListIndex() >= 0)
-                cmd_OK[n]->setEnabled(true);
-        }
-    }
+    // Only the two-window screen opens the next row's headings and OK button.
+    Accept_Row(row, true, windows_ == 2, false);
     Toggle_Coordinate(*this, IsTrue(OutputSelection.CoordApplies));
     Check_Done();
 }
