@@ -22,8 +22,6 @@
 #include "home/ui/frm_User.h"
 #include "output/ui/frm_MyPlot.h"
 #include "output/ui/frm_MyPlot4.h"
-#include "output/ui/frm_MyPlot.h"
-#include "output/ui/frm_MyPlot4.h"
 #include "output/ui/frm_Plot.h"
 #include "output/ui/frm_PrintData.h"
 #include "selection/ui/frm_PlotType.h"
