@@ -79,6 +79,30 @@ TEST(QtPrinter, TextInZonesAndAScreenImageLandInThePdf) {
     EXPECT_GT(dark, page.width() * 20);
 }
 
+// An item longer than its zone pushes the rest of its line one zone to the right, as a
+// function name longer than a zone does in the printed table's headings.
+TEST(QtPrinter, AnItemLongerThanItsZonePushesTheNextOneZoneOn) {
+    const std::string dir = testing::Scratch_Dir(KORVAMO_TEST_OUTPUT, "qt_printer");
+    const QString pdf = QString::fromStdString(dir + "/long.pdf");
+    QtPrinter printer;
+    printer.Device().setOutputFormat(QPrinter::PdfFormat);
+    printer.Device().setOutputFileName(pdf);
+    printer.PrintLine({"", "Theta3", "Mark"});
+    printer.PrintLine({"", "A much longer function name", "Mark"});
+    printer.EndDoc();
+    const QStringList lines =
+        Run_Tool(QStringLiteral("pdftotext"), {QStringLiteral("-layout"), pdf, QStringLiteral("-")})
+            .split(QLatin1Char('\n'));
+    ASSERT_GE(lines.size(), 2);
+    const qsizetype short_at = lines[0].indexOf(QStringLiteral("Mark"));
+    const qsizetype long_at = lines[1].indexOf(QStringLiteral("Mark"));
+    ASSERT_GT(short_at, 0) << lines[0].toStdString();
+    ASSERT_GT(long_at, 0) << lines[1].toStdString();
+    // One zone (14 average character widths) further on, give or take the layout's rounding.
+    EXPECT_GE(long_at - short_at, 10) << lines[0].toStdString() << "\n" << lines[1].toStdString();
+    EXPECT_LE(long_at - short_at, 18);
+}
+
 // A printed table's page (13 header lines, 46 data lines and two closing lines) fits one
 // sheet of either usual size: the printer never breaks it on its own.
 TEST(QtPrinter, AWholeTablePageFitsOneSheet) {

@@ -1,6 +1,7 @@
 // The output screens' windows: the screens with a fixed border cannot be resized and show
 // no maximise button, the two-graph screen can; the aligned screens give the normal mouse
-// pointer back when they activate; the grid screen's circuit caption.
+// pointer back when they activate; the grid screen's circuit caption, and its rows 1 to 3
+// shown again by the next fill after a One Position fill hid them.
 #include <gtest/gtest.h>
 
 #include <QCoreApplication>
@@ -12,6 +13,7 @@
 #include "foundation/startup.h"
 #include "foundation/ui_services.h"
 #include "foundation/units.h"
+#include "output/ui/data_panel.h"
 #include "output/ui/frm_MyPlot.h"
 #include "output/ui/frm_MyPlot4.h"
 #include "output/ui/frm_Plot.h"
@@ -88,6 +90,27 @@ TEST_F(OutputWindows, TheGridsCircuitCaptionIsNamed) {
         Load_Screen<frm_PrintData>().findChild<QLabel*>(QStringLiteral("lbl_Circuit(1)"));
     ASSERT_NE(circuit, nullptr);
     EXPECT_EQ(circuit->text(), QStringLiteral("Circuit"));
+}
+
+TEST_F(OutputWindows, RowsOneToThreeComeBackAfterAOnePositionFill) {
+    frm_PrintData& grid = Load_Screen<frm_PrintData>();
+    auto row = [&](const char* name, int r) {
+        return grid.findChild<QLabel*>(QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(r));
+    };
+    Show_TimeStepData(&grid);
+    Show_OnePositionData(&grid);
+    for (int r = 1; r <= 3; ++r)
+        for (const char* name : {"lbl_Linkout2", "lbl_Initial", "lbl_Unit"})
+            EXPECT_TRUE(row(name, r)->isHidden()) << name << r;
+    Show_AngleStepData(&grid);
+    const char* captions[] = {"Start Theta", "End Theta", "Delta Theta"};
+    for (int r = 1; r <= 3; ++r) {
+        for (const char* name : {"lbl_Linkout2", "lbl_Initial", "lbl_Unit"})
+            EXPECT_FALSE(row(name, r)->isHidden()) << name << r;
+        EXPECT_EQ(row("lbl_Initial", r)->text(), QString::fromLatin1(captions[r - 1]));
+        EXPECT_EQ(row("lbl_Unit", r)->text(), QStringLiteral("deg"));
+    }
+    EXPECT_TRUE(ui.boxes.empty());
 }
 
 }  // namespace
