@@ -124,6 +124,8 @@ bool Legacy_List::eventFilter(QObject* watched, QEvent* event) {
             case Qt::Key_Down:
             case Qt::Key_PageUp:
             case Qt::Key_PageDown:
+            case Qt::Key_Home:
+            case Qt::Key_End:
                 keyPressEvent(key);
                 return true;
             default:

@@ -3,8 +3,9 @@
 // to none (-1); setting the text (Set_Text) or typing into the edit field raises nothing.
 //   Legacy_Combo: a drop-down list with an edit field (its text may be any text).
 //   Legacy_List: a list that is always open under its edit field (the simple style); the
-//   focus goes to the field, the arrow and page keys move through the list, a pick puts
-//   the entry's text in the field, and typing into the field raises Change.
+//   focus goes to the field, the arrow, page, Home and End keys move through the list
+//   (Left and Right move in the field), a pick puts the entry's text in the field, and
+//   typing into the field raises Change.
 #pragma once
 
 #include <QComboBox>

@@ -41,7 +41,8 @@ PICTURES = {"single": (1 / 8, 1 / 3), "two": (3 / 8, 1 / 4), "four": (5 / 8, 1 /
             "polar": (7 / 8, 1 / 3)}
 STYLE = {("two", "Aligned"): (29, 255), ("two", "Annotated"): (29, 281),
          ("four", "Aligned"): (29, 323), ("four", "Annotated"): (29, 349)}
-FIRST_PRESET = {"two": (327, 47), "four": (335, 47)}
+# (the preset lists show their edit field above the entries)
+FIRST_PRESET = {"two": (327, 69), "four": (335, 69)}
 FFT_MENU = (316, 9)
 FFT_ITEM = (340, 32)
 
