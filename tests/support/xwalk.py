@@ -384,3 +384,11 @@ def stays_on_top(session, screen, seconds):
     """True when screen is still the one on top after the given time."""
     time.sleep(seconds)
     return session.top_screen() == screen
+
+
+def colour_count(path, hex_colour):
+    """Pixels of one colour in a screenshot file, from ImageMagick's histogram."""
+    histogram = subprocess.run(["convert", path, "-format", "%c", "histogram:info:-"],
+                               capture_output=True, text=True, check=True).stdout
+    return sum(int(line.split(":")[0]) for line in histogram.splitlines()
+               if hex_colour in line)

@@ -28,13 +28,6 @@ ROW_STEP = 196
 DONE = (961, 478)              # the print selection's Done
 
 
-def colour_count(path, hex_colour):
-    histogram = subprocess.run(["convert", path, "-format", "%c", "histogram:info:-"],
-                               capture_output=True, text=True, check=True).stdout
-    return sum(int(line.split(":")[0]) for line in histogram.splitlines()
-               if hex_colour in line)
-
-
 def main():
     binary, out = sys.argv[1], sys.argv[2]
     s = xwalk.Session(out)
@@ -73,7 +66,8 @@ def main():
         time.sleep(2)
         later = os.path.join(out, "x_keys_polar_later.png")
         subprocess.run(["import", "-window", "root", later], check=True)
-        counts = [(colour_count(p, "#0000FF"), colour_count(p, "#00FF00")) for p in (first, later)]
+        counts = [(xwalk.colour_count(p, "#0000FF"), xwalk.colour_count(p, "#00FF00"))
+                  for p in (first, later)]
         print("blue and green at once, and later:", counts)
         checks["polar whole at once"] = (counts[0][0] > 300 and counts[0][1] > 2000
                                          and counts[0][0] >= 0.98 * counts[1][0]
