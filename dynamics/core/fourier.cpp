@@ -59,10 +59,12 @@ void Transform_Block(const double* x, uint32_t n, const Pair* roots, int first,
                      std::index_sequence<kBin...>) {
     constexpr size_t kBins = sizeof...(kBin);
     Pair sum[kBins] = {};
-    // The byte offsets in the table of (i - 1)(j - 1) mod n and of their steps i - 1.
+    // The byte offsets in the table of (i - 1)(j - 1) mod n and of their steps (i - 1) mod n:
+    // a block that runs past bin n (n not a multiple of the block) still steps inside the
+    // table, and those bins' sums are not stored.
     constexpr size_t kEntry = sizeof(Pair);
     size_t at[kBins] = {};
-    const size_t step[kBins] = {(static_cast<size_t>(first) - 1 + kBin) * kEntry...};
+    const size_t step[kBins] = {((static_cast<size_t>(first) - 1 + kBin) % n) * kEntry...};
     const size_t end = size_t{n} * kEntry;
     const size_t mask = end - kEntry;
     const auto* table = reinterpret_cast<const char*>(roots);
