@@ -5,17 +5,18 @@
 #include <QKeyEvent>
 #include <QLayout>
 #include <QPointer>
-#include <QPushButton>
 #include <QShowEvent>
 
 #include "platform/form_registry.h"
 #include "platform/forms.h"
+#include "platform/legacy_controls.h"
 
 namespace korvamo {
 
 Legacy_Form::Legacy_Form(const QString& name, QWidget* parent) : QDialog(parent) {
     setObjectName(name);
     Register_Form(this);
+    Install_Legacy_Keyboard();
 }
 
 Legacy_Form::~Legacy_Form() {
@@ -78,15 +79,21 @@ void Legacy_Form::showEvent(QShowEvent* event) {
 }
 
 void Legacy_Form::keyPressEvent(QKeyEvent* event) {
-    const bool enter = event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter;
-    const auto modifiers = event->modifiers() & ~Qt::KeypadModifier;
-    // A focused button that is not a default one lets Enter pass up to here.
-    if (auto* button = qobject_cast<QPushButton*>(focusWidget());
-        enter && modifiers == Qt::NoModifier && button && button->isVisible()) {
-        if (button->isEnabled()) button->click();
+    // Escape is the screen's own, never Qt's hiding of a dialog. Enter reaches here from a
+    // control that has no use for it and goes to the default button, if there is one (a
+    // focused button takes Enter itself).
+    if (event->key() == Qt::Key_Escape &&
+        (event->modifiers() & ~Qt::KeypadModifier) == Qt::NoModifier) {
+        event->accept();
+        Escape_Pressed();
         return;
     }
     QDialog::keyPressEvent(event);
+}
+
+void Legacy_Form::Escape_Pressed() {
+    if (cancel_button_ && cancel_button_->isEnabled() && cancel_button_->isVisible())
+        cancel_button_->click();
 }
 
 void Legacy_Form::changeEvent(QEvent* event) {

@@ -11,11 +11,16 @@
 //
 // A screen of fixed size (its layout fixes the size) shows no maximise button.
 //
-// Keys: Enter presses the button that has the focus, whether or not it is a default button;
-// with no button focused it goes to the screen's default button, if it has one.
+// Keys (with the program-wide keyboard of platform/legacy_controls.h): Enter presses the
+// button that has the focus; with none focused it goes to the screen's default button, if it
+// has one. Escape clicks the screen's cancel button, if it has one and it is enabled, and
+// does nothing otherwise, unless the screen gives Escape a meaning of its own. No key hides
+// a screen without its own handler running.
 #pragma once
 
+#include <QAbstractButton>
 #include <QDialog>
+#include <QPointer>
 
 namespace korvamo {
 
@@ -38,6 +43,10 @@ class Legacy_Form : public QDialog {
 
   protected:
     virtual void Form_Activate() {}
+    // The button Escape clicks.
+    void Set_Cancel_Button(QAbstractButton* button) { cancel_button_ = button; }
+    // Escape pressed in the screen: by default the cancel button's click.
+    virtual void Escape_Pressed();
     // Without a close box: Escape and closing from outside are ignored. Also removes the
     // window manager's close, minimise and maximise buttons.
     void Set_No_Control_Box();
@@ -52,6 +61,7 @@ class Legacy_Form : public QDialog {
   private:
     void Fire_Activate();
     bool closable_ = true;
+    QPointer<QAbstractButton> cancel_button_;
 };
 
 }  // namespace korvamo

@@ -20,6 +20,7 @@
 #include "foundation/screen_utils.h"
 #include "foundation/ui_services.h"
 #include "platform/forms.h"
+#include "platform/legacy_controls.h"
 #include "platform/safe_connect.h"
 
 namespace korvamo {
@@ -47,13 +48,7 @@ QLabel* Make_Label(const QString& text, const QString& name = QString()) {
 }
 
 QPushButton* Make_Button(const char* caption, const char* name) {
-    auto* button = new QPushButton(QString::fromUtf8(caption));
-    button->setObjectName(QLatin1String(name));
-    // No default button: Enter presses the focused button (the screen's own rule), and Enter
-    // in a box is that box's own event.
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    return button;
+    return new Legacy_Button(QString::fromUtf8(caption), QLatin1String(name));
 }
 
 QCheckBox* Make_Check(const char* caption, const char* name, bool checked) {

@@ -105,6 +105,8 @@ class frm_Animate : public Legacy_Form, public LinkageScreen {
     void hideEvent(QHideEvent* event) override;
     // Closing the window is the same as Done while Done is enabled; otherwise nothing.
     void reject() override;
+    // Escape is the close box: Done, once Done is offered.
+    void Escape_Pressed() override { reject(); }
 
   private:
     void Build();

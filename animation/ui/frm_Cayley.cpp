@@ -14,6 +14,7 @@
 #include "foundation/rounding.h"
 #include "foundation/screen_utils.h"
 #include "platform/forms.h"
+#include "platform/legacy_controls.h"
 #include "platform/safe_connect.h"
 
 namespace korvamo {
@@ -86,9 +87,7 @@ void frm_Cayley::Build() {
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setFixedSize(kPictureSize, kPictureSize);
 
-    cmd_Done = new QPushButton(QStringLiteral("&Done"));
-    cmd_Done->setObjectName(QStringLiteral("cmd_Done"));
-    cmd_Done->setAutoDefault(false);  // Enter presses it when it has the focus
+    cmd_Done = new Legacy_Button(QStringLiteral("&Done"), QStringLiteral("cmd_Done"));
 
     auto* left = new QVBoxLayout;
     left->addWidget(fra_Links);

@@ -23,6 +23,7 @@
 #include "foundation/ui_services.h"
 #include "output/ui/graph_plot.h"
 #include "platform/forms.h"
+#include "platform/legacy_controls.h"
 #include "platform/qt_printer.h"
 #include "platform/safe_connect.h"
 
@@ -55,10 +56,7 @@ QLabel* Make_Label(QWidget* parent, const QString& name, const QString& text = {
 }
 
 QPushButton* Make_Button(QWidget* parent, const char* name, const char* text) {
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(QString::fromUtf8(name));
-    b->setAutoDefault(false);
-    return b;
+    return new Legacy_Button(QString::fromUtf8(text), QString::fromUtf8(name), parent);
 }
 
 bool Is_Enter(const QKeyEvent* key) {

@@ -17,6 +17,7 @@
 #include "foundation/ui_services.h"
 #include "output/ui/graph_plot.h"
 #include "platform/forms.h"
+#include "platform/legacy_controls.h"
 #include "platform/qt_printer.h"
 #include "platform/safe_connect.h"
 #include "selection/ui/selection_mechanics.h"
@@ -34,10 +35,7 @@ constexpr const char* kDoneMessage =
 constexpr std::array<const char*, 4> kTitles = {"Real", "Img", "Mag", "Phs"};
 
 QPushButton* Make_Button(QWidget* parent, const char* name, const char* text) {
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(QString::fromUtf8(name));
-    b->setAutoDefault(false);
-    return b;
+    return new Legacy_Button(QString::fromUtf8(text), QString::fromUtf8(name), parent);
 }
 
 QCheckBox* Make_Box(QWidget* parent, const char* name, const char* text, bool checked) {
@@ -109,6 +107,7 @@ frm_FFT::frm_FFT() : Legacy_Form(QStringLiteral("frm_FFT")) {
     cmd_Copy = Make_Button(this, "cmd_Copy", "C&opy");
     cmd_Print = Make_Button(this, "cmd_Print", "&Print Form");
     cmd_Cancel = Make_Button(this, "cmd_Cancel", "&Cancel");
+    Set_Cancel_Button(cmd_Cancel);
     cmd_Calc = Make_Button(this, "cmd_Calc", "&Calculate");
     cmd_Calc->hide();
 

@@ -20,6 +20,7 @@
 #include "foundation/ui_services.h"
 #include "platform/form_registry.h"
 #include "platform/forms.h"
+#include "platform/legacy_controls.h"
 #include "platform/qt_printer.h"
 #include "platform/safe_connect.h"
 
@@ -158,9 +159,7 @@ frm_MassProp::frm_MassProp(QWidget* parent) : Legacy_Form(QStringLiteral("frm_Ma
     lbl_Footnote->setObjectName(QStringLiteral("lbl_Footnote"));
 
     auto make_button = [this](const char* name, const char* caption) {
-        auto* button = new QPushButton(QString::fromUtf8(caption), this);
-        button->setObjectName(QString::fromUtf8(name));
-        return button;
+        return new Legacy_Button(QString::fromUtf8(caption), QString::fromUtf8(name), this);
     };
     cmd_Solve = make_button("cmd_Solve", "&Solve");
     cmd_Matrix = make_button("cmd_Matrix", "Show &Matrix");
@@ -168,7 +167,7 @@ frm_MassProp::frm_MassProp(QWidget* parent) : Legacy_Form(QStringLiteral("frm_Ma
     cmd_Print = make_button("cmd_Print", "&Print Form");
     cmd_Done = make_button("cmd_Done", "&Done");
     cmd_Cancel = make_button("cmd_Cancel", "&Cancel");
-    cmd_Solve->setDefault(true);
+    Set_Cancel_Button(cmd_Cancel);
 
     auto* buttons = new QHBoxLayout();
     for (QPushButton* b : {cmd_Solve, cmd_Matrix, cmd_Copy, cmd_Print, cmd_Done, cmd_Cancel})

@@ -11,6 +11,7 @@
 #include "foundation/ui_services.h"
 #include "platform/form_registry.h"
 #include "platform/forms.h"
+#include "platform/legacy_controls.h"
 #include "platform/qt_printer.h"
 #include "platform/safe_connect.h"
 
@@ -111,14 +112,11 @@ frm_Matrix::frm_Matrix(QWidget* parent) : Legacy_Form(QStringLiteral("frm_Matrix
         vector->addWidget(lbl_B[static_cast<size_t>(j)] = Cell(fra_Vector, Indexed("lbl_B", j)));
 
     auto make_button = [this](const char* name, const char* caption) {
-        auto* button = new QPushButton(QString::fromUtf8(caption), this);
-        button->setObjectName(QString::fromUtf8(name));
-        return button;
+        return new Legacy_Button(QString::fromUtf8(caption), QString::fromUtf8(name), this);
     };
     cmd_PlotPrint = make_button("cmd_PlotPrint", "&Print Form");
     cmd_Copy = make_button("cmd_Copy", "&Copy");
     cmd_Done = make_button("cmd_Done", "&Done");
-    cmd_Done->setDefault(true);
 
     auto* system = new QHBoxLayout();
     system->addWidget(fra_Matrix);

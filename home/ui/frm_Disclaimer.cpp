@@ -9,6 +9,7 @@
 #include "home/ui/frm_User.h"
 #include "platform/form_registry.h"
 #include "platform/forms.h"
+#include "platform/legacy_controls.h"
 #include "platform/safe_connect.h"
 
 namespace korvamo {
@@ -29,8 +30,7 @@ frm_Disclaimer::frm_Disclaimer(QWidget* parent)
     lbl_Disclaimer->setObjectName(QStringLiteral("lbl_Disclaimer"));
     lbl_Disclaimer->setWordWrap(true);
     lbl_Disclaimer->setFixedWidth(440);
-    cmd_Done = new QPushButton(QStringLiteral("&Done"), this);
-    cmd_Done->setObjectName(QStringLiteral("cmd_Done"));
+    cmd_Done = new Legacy_Button(QStringLiteral("&Done"), QStringLiteral("cmd_Done"), this);
     cmd_Done->setDefault(true);
 
     auto* frame = new QVBoxLayout(fra_Disclaimer);

@@ -26,6 +26,7 @@
 #include "home/ui/frm_Quit.h"
 #include "platform/form_registry.h"
 #include "platform/forms.h"
+#include "platform/legacy_controls.h"
 #include "platform/safe_connect.h"
 #include "selection/ui/frm_PlotType.h"
 #include "selection/ui/frm_PrintSelect.h"
@@ -53,8 +54,7 @@ frm_HomeScreen::frm_HomeScreen(QWidget* parent)
     Set_No_Control_Box();
 
     auto make_button = [this](const char* name, const char* caption) {
-        auto* button = new QPushButton(QString::fromUtf8(caption), this);
-        button->setObjectName(QString::fromUtf8(name));
+        auto* button = new Legacy_Button(QString::fromUtf8(caption), QString::fromUtf8(name), this);
         button->setMinimumSize(88, 36);
         return button;
     };

@@ -25,6 +25,7 @@
 #include "home/ui/input_procedures.h"
 #include "output/ui/data_panel.h"
 #include "platform/forms.h"
+#include "platform/legacy_controls.h"
 #include "platform/safe_connect.h"
 
 namespace korvamo {
@@ -38,12 +39,7 @@ QLabel* Make_Label(const QString& text, const QString& name = QString()) {
 }
 
 QPushButton* Make_Button(const char* caption, const char* name) {
-    auto* button = new QPushButton(QString::fromUtf8(caption));
-    button->setObjectName(QLatin1String(name));
-    // Enter in a box is that box's own event, never a press of a default button.
-    button->setAutoDefault(false);
-    button->setDefault(false);
-    return button;
+    return new Legacy_Button(QString::fromUtf8(caption), QLatin1String(name));
 }
 
 bool Is_Enter(const QKeyEvent* key) {
@@ -180,6 +176,7 @@ void frm_Inputnew::Build() {
     cmd_Animate = Make_Button("&Animate", "cmd_Animate");
     cmd_Done = Make_Button("&Done", "cmd_Done");
     cmd_Cancel = Make_Button("&Cancel", "cmd_Cancel");
+    Set_Cancel_Button(cmd_Cancel);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {cmd_Calc, cmd_Step, cmd_Animate, cmd_Done, cmd_Cancel})
         buttons->addWidget(b);

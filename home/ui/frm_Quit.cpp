@@ -6,6 +6,7 @@
 #include <QVBoxLayout>
 
 #include "platform/forms.h"
+#include "platform/legacy_controls.h"
 #include "platform/safe_connect.h"
 
 namespace korvamo {
@@ -21,10 +22,9 @@ frm_Quit::frm_Quit(QWidget* parent) : Legacy_Form(QStringLiteral("frm_Quit"), pa
     pnl_Quit->setFrameShadow(QFrame::Raised);
     fra_Quit = new QGroupBox(QStringLiteral("Do you really want to Quit?"), pnl_Quit);
     fra_Quit->setObjectName(QStringLiteral("fra_Quit"));
-    cmd_NoQuit = new QPushButton(QStringLiteral("&No"), fra_Quit);
-    cmd_NoQuit->setObjectName(QStringLiteral("cmd_NoQuit"));
-    cmd_YesQuit = new QPushButton(QStringLiteral("&Yes"), fra_Quit);
-    cmd_YesQuit->setObjectName(QStringLiteral("cmd_YesQuit"));
+    cmd_NoQuit = new Legacy_Button(QStringLiteral("&No"), QStringLiteral("cmd_NoQuit"), fra_Quit);
+    cmd_YesQuit =
+        new Legacy_Button(QStringLiteral("&Yes"), QStringLiteral("cmd_YesQuit"), fra_Quit);
 
     auto* buttons = new QHBoxLayout(fra_Quit);
     buttons->setContentsMargins(16, 12, 16, 12);

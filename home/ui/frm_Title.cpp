@@ -10,6 +10,7 @@
 #include "home/ui/frm_HomeScreen.h"
 #include "platform/form_registry.h"
 #include "platform/forms.h"
+#include "platform/legacy_controls.h"
 #include "platform/safe_connect.h"
 
 namespace korvamo {
@@ -51,8 +52,7 @@ frm_Title::frm_Title(QWidget* parent) : Legacy_Form(QStringLiteral("frm_Title"),
     Label1 = parts.Label1;
     lblHeader = parts.lblHeader;
     lbl_Version = parts.lbl_Version;
-    cmd_Start = new QPushButton(QStringLiteral("&Start"), pnl_Title);
-    cmd_Start->setObjectName(QStringLiteral("cmd_Start"));
+    cmd_Start = new Legacy_Button(QStringLiteral("&Start"), QStringLiteral("cmd_Start"), pnl_Title);
 
     auto* panel = new QVBoxLayout(pnl_Title);
     panel->setContentsMargins(24, 20, 24, 16);
@@ -66,7 +66,6 @@ frm_Title::frm_Title(QWidget* parent) : Legacy_Form(QStringLiteral("frm_Title"),
     outer->addWidget(pnl_Title);
     outer->setSizeConstraint(QLayout::SetFixedSize);
 
-    cmd_Start->setDefault(true);
     cmd_Start->setFocus();
 
     Connect_Handler(cmd_Start, &QPushButton::clicked, this, &frm_Title::cmd_Start_Click,

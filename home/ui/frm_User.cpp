@@ -14,6 +14,7 @@
 #include "home/ui/frm_HomeScreen.h"
 #include "platform/form_registry.h"
 #include "platform/forms.h"
+#include "platform/legacy_controls.h"
 #include "platform/safe_connect.h"
 
 namespace korvamo {
@@ -52,10 +53,8 @@ frm_User::frm_User(QWidget* parent) : Legacy_Form(QStringLiteral("frm_User"), pa
     txt_Filename = make_box("txt_Filename", "Model1");
     lbl_DesignNo = make_label("lbl_DesignNo", "Please enter a design number:");
     txt_DesignNo = make_box("txt_DesignNo", "1");
-    cmd_Done = new QPushButton(QStringLiteral("Done"), this);
-    cmd_Done->setObjectName(QStringLiteral("cmd_Done"));
     // Enter clicks Done only while Done has the focus; in the boxes it does not.
-    cmd_Done->setAutoDefault(true);
+    cmd_Done = new Legacy_Button(QStringLiteral("Done"), QStringLiteral("cmd_Done"), this);
 
     auto* frame = new QVBoxLayout(fra_User);
     frame->setSpacing(4);

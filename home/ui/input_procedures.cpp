@@ -1,32 +1,14 @@
-// Focus moves made by code, marked on the window so the box filter can tell them apart, and
-// the controls of a screen by their indexed names.
+// The controls of a screen by their indexed names.
 #include "home/ui/input_procedures.h"
 
 #include <QAbstractButton>
 #include <QLabel>
 #include <QLineEdit>
-#include <QVariant>
 
 #include "foundation/runtime_error.h"
 #include "platform/forms.h"
 
 namespace korvamo {
-
-namespace {
-constexpr const char* kMovingFocus = "korvamo_moving_focus";
-}
-
-void Move_Focus(QWidget* target) {
-    QWidget* window = target->window();
-    const bool before = window->property(kMovingFocus).toBool();
-    window->setProperty(kMovingFocus, true);
-    target->setFocus();
-    window->setProperty(kMovingFocus, before);
-}
-
-bool Moving_Focus(const QWidget* control) {
-    return control->window()->property(kMovingFocus).toBool();
-}
 
 namespace {
 

@@ -1,12 +1,12 @@
-// Moving the focus from code on the screens with link and run boxes, and the box procedures'
-// view of a screen that carries those controls under their names. The box procedures
-// themselves are in home/core/box_procedures.h.
+// The box procedures' view of a screen that carries those controls under their names. The box
+// procedures themselves are in home/core/box_procedures.h.
 #pragma once
 
 #include <QWidget>
 #include <string>
 
 #include "home/core/box_procedures.h"
+#include "platform/legacy_controls.h"
 
 namespace korvamo {
 
@@ -28,10 +28,5 @@ class Named_Boxes : public BoxScreen {
     Control* Find(const char* array, int index) const;
     QWidget* screen_;
 };
-
-// Moves the focus from code. A box that loses the focus this way has not been left by the
-// user, so its leaving event does not run (the screen's box filter checks Moving_Focus).
-void Move_Focus(QWidget* target);
-bool Moving_Focus(const QWidget* control);
 
 }  // namespace korvamo

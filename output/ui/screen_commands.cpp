@@ -6,6 +6,7 @@
 #include "foundation/ui_services.h"
 #include "output/ui/data_panel.h"
 #include "platform/forms.h"
+#include "platform/legacy_controls.h"
 #include "platform/qt_printer.h"
 
 namespace korvamo {
@@ -33,10 +34,7 @@ DataPanels White_Data_Panels(QWidget* screen) {
 }
 
 QPushButton* Make_Command_Button(QWidget* parent, const char* name, const char* text) {
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(QString::fromUtf8(name));
-    b->setAutoDefault(false);
-    return b;
+    return new Legacy_Button(QString::fromUtf8(text), QString::fromUtf8(name), parent);
 }
 
 void White_Text(QWidget* w) {

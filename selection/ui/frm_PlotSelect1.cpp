@@ -25,6 +25,7 @@ frm_PlotSelect1::frm_PlotSelect1() : Selection_Screen("frm_PlotSelect1", 4) {
                                 Qt::black, frm_Plotstyle);
     (new QVBoxLayout(frm_Plotstyle))->addWidget(Picture7);
     cmd_Cancel = Cancel_Button("cmd_Cancel");
+    Set_Cancel_Button(cmd_Cancel);
 
     auto* left = new QVBoxLayout();
     left->addWidget(frm_Plotstyle);

@@ -12,6 +12,7 @@
 #include "output/ui/frm_MyPlot4.h"
 #include "platform/form_registry.h"
 #include "platform/forms.h"
+#include "platform/legacy_controls.h"
 #include "platform/safe_connect.h"
 #include "selection/core/variable_lists.h"
 #include "selection/ui/plot_pictures.h"
@@ -23,10 +24,7 @@ namespace korvamo {
 namespace {
 
 QPushButton* Make_Button(QWidget* parent, const char* name, const char* text) {
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(QString::fromUtf8(name));
-    b->setAutoDefault(false);
-    return b;
+    return new Legacy_Button(QString::fromUtf8(text), QString::fromUtf8(name), parent);
 }
 
 }  // namespace
@@ -68,6 +66,7 @@ frm_PlotSelect4::frm_PlotSelect4() : Legacy_Form(QStringLiteral("frm_PlotSelect4
     cmd_Done = Make_Button(this, "cmd_Done", "&Done");
     cmd_Done->setEnabled(false);
     cmd_CancelPlotData = Make_Button(this, "cmd_CancelPlotData", "&Cancel");
+    Set_Cancel_Button(cmd_CancelPlotData);
 
     auto* left = new QVBoxLayout();
     left->addWidget(frm_Plotstyle);

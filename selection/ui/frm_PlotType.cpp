@@ -9,6 +9,7 @@
 #include "engine/catalogue.h"
 #include "platform/form_registry.h"
 #include "platform/forms.h"
+#include "platform/legacy_controls.h"
 #include "platform/safe_connect.h"
 #include "selection/ui/frm_PlotSelect1.h"
 #include "selection/ui/frm_PlotSelect4.h"
@@ -77,11 +78,11 @@ frm_PlotType::frm_PlotType() : Legacy_Form(QStringLiteral("frm_PlotType")) {
             "frm_PlotType.opt_PickPlot_Click");
     }
     opt_PickPlot[2]->setChecked(true);
-    cmd_PickPlotDone = new QPushButton(QStringLiteral("&Done"), panel);
-    cmd_PickPlotDone->setObjectName(QStringLiteral("cmd_PickPlotDone"));
-    cmd_CancelPickPlot = new QPushButton(QStringLiteral("&Cancel"), panel);
-    cmd_CancelPickPlot->setObjectName(QStringLiteral("cmd_CancelPickPlot"));
-    cmd_PickPlotDone->setDefault(true);
+    cmd_PickPlotDone =
+        new Legacy_Button(QStringLiteral("&Done"), QStringLiteral("cmd_PickPlotDone"), panel);
+    cmd_CancelPickPlot =
+        new Legacy_Button(QStringLiteral("&Cancel"), QStringLiteral("cmd_CancelPickPlot"), panel);
+    Set_Cancel_Button(cmd_CancelPickPlot);
     grid->addWidget(cmd_CancelPickPlot, 1, 1);
     grid->addWidget(cmd_PickPlotDone, 1, 2);
     auto* outer = new QVBoxLayout(this);

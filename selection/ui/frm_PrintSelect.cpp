@@ -53,6 +53,7 @@ frm_PrintSelect::frm_PrintSelect() : Selection_Screen("frm_PrintSelect", 4) {
     cmb_Decimal = new Legacy_Combo(QStringLiteral("cmb_Decimal"));
     fra_Decimal = Box_Frame(this, "fra_Decimal", "Decimal Plcs", cmb_Decimal);
     cmd_Cancel = Cancel_Button("cmd_Cancel");
+    Set_Cancel_Button(cmd_Cancel);
 
     auto* left = new QVBoxLayout();
     left->addWidget(fra_PrintSet);

@@ -8,6 +8,7 @@
 
 #include "foundation/records.h"
 #include "platform/forms.h"
+#include "platform/legacy_controls.h"
 #include "platform/safe_connect.h"
 #include "selection/ui/selection_mechanics.h"
 
@@ -19,10 +20,7 @@ QString Named(const char* base, int i) {
     return QString::fromLatin1(base) + QString::number(i);
 }
 QPushButton* Make_Button(QWidget* parent, const QString& name, const char* text) {
-    auto* b = new QPushButton(QString::fromUtf8(text), parent);
-    b->setObjectName(name);
-    b->setAutoDefault(false);
-    return b;
+    return new Legacy_Button(QString::fromUtf8(text), name, parent);
 }
 
 QLabel* Make_Label(QWidget* parent, const QString& name, const char* text) {

@@ -43,6 +43,7 @@ Window_Selection::Window_Selection(const char* name, int windows)
     }
     opt_Plotstyle[0]->setChecked(true);
     cmd_CancelPlotData = Cancel_Button("cmd_CancelPlotData");
+    Set_Cancel_Button(cmd_CancelPlotData);
 
     auto* left = new QVBoxLayout();
     left->addWidget(frm_Plotstyle);

@@ -13,6 +13,7 @@
 #include "foundation/screen_utils.h"
 #include "foundation/ui_services.h"
 #include "platform/forms.h"
+#include "platform/legacy_controls.h"
 #include "platform/qt_printer.h"
 #include "platform/safe_connect.h"
 #include "synthesis/core/synthesis.h"
@@ -57,9 +58,7 @@ Synthesis_Form::Synthesis_Form(const QString& name, int positions, std::string p
     lbl_Header->setAlignment(Qt::AlignLeft | Qt::AlignTop);
 
     auto button = [](const char* object, const char* caption) {
-        auto* b = new QPushButton(QString::fromUtf8(caption));
-        b->setObjectName(QLatin1String(object));
-        b->setAutoDefault(false);
+        auto* b = new Legacy_Button(QString::fromUtf8(caption), QLatin1String(object));
         // Black on the form's light buttons, and the grey of a disabled button when it is.
         b->setStyleSheet(
             QStringLiteral("QPushButton { color: black; } "
@@ -71,6 +70,7 @@ Synthesis_Form::Synthesis_Form(const QString& name, int positions, std::string p
     cmd_Print = button("cmd_Print", "&Print");
     cmd_Done = button("cmd_Done", "&Done");
     cmd_Cancel = button("cmd_Cancel", "&Cancel");
+    Set_Cancel_Button(cmd_Cancel);
 
     const std::string screen = name.toStdString();
     Connect_Handler(cmd_Calc, &QPushButton::clicked, this, &Synthesis_Form::cmd_Calc_Click,

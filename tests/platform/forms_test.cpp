@@ -293,7 +293,8 @@ TEST(ShowModal, FaultsOfTheModalShowingFailTheTestWithTheScreensName) {
     ModalRunner::Set_Fault_Handler(previous);
 }
 
-TEST(LegacyForm, WithoutControlBoxEscapeAndCloseDoNotHideIt) {
+TEST(LegacyForm, EscapeHidesNoScreenAndOnlyAControlBoxCloses) {
+    // Escape is a screen's cancel button or nothing; closing from outside needs a close box.
     Counting_Form fixed("frm_Fixed", false), normal("frm_Normal");
     fixed.show();
     normal.show();
@@ -302,6 +303,8 @@ TEST(LegacyForm, WithoutControlBoxEscapeAndCloseDoNotHideIt) {
     EXPECT_TRUE(fixed.isVisible());
     EXPECT_FALSE(fixed.windowFlags() & Qt::WindowCloseButtonHint);
     Press_Key(&normal, Qt::Key_Escape);
+    EXPECT_TRUE(normal.isVisible());
+    EXPECT_TRUE(normal.close());
     EXPECT_FALSE(normal.isVisible());
     fixed.hide();
 }
