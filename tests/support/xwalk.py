@@ -280,6 +280,20 @@ class Session:
                 X11.XFree(data)
         return ""
 
+    def clipboard(self):
+        """The clipboard's text (the program serves it while it runs), or None."""
+        got = subprocess.run(["xclip", "-o", "-selection", "clipboard"], capture_output=True,
+                             text=True, timeout=5, check=False)
+        return got.stdout if got.returncode == 0 else None
+
+    def box_text(self):
+        """The text of the box that has the focus, read back through the clipboard with
+        Ctrl+A and Ctrl+C (keys the box sees as any user's)."""
+        self.chord("Control_L", "a")
+        self.chord("Control_L", "c")
+        time.sleep(0.3)
+        return self.clipboard()
+
     def answer_yes_to_quit(self, program, tries=4):
         """Alt+Y on the quit screen, again until the program ends (a key can come before
         the screen has the focus); its exit status, or None when it goes on running."""
