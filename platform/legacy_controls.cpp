@@ -46,13 +46,80 @@ QList<QAbstractButton*> Group_Of(QRadioButton* option) {
     return members;
 }
 
-// The chosen option of the group, when Tab can stop on it.
-QAbstractButton* Chosen_Option(QRadioButton* option) {
-    for (QAbstractButton* member : Group_Of(option))
-        if (member->isChecked() && member->isEnabled() && member->isVisible() &&
-            (member->focusPolicy() & Qt::TabFocus))
-            return member;
+bool Can_Take_Focus(const QWidget* widget, const QWidget* window) {
+    return widget->isEnabled() && widget->isVisibleTo(window) && !widget->focusProxy() &&
+           widget->focusPolicy() != Qt::NoFocus;
+}
+
+// The option of the group that Tab stops on.
+QWidget* Group_Stop(QRadioButton* option) {
+    const QList<QAbstractButton*> members = Group_Of(option);
+    if (members.isEmpty()) return option;
+    QWidget* window = option->window();
+    for (QAbstractButton* member : members)
+        if (member->isChecked() && Can_Take_Focus(member, window)) return member;
+    // No chosen option can take the focus: the first one of the group that can.
+    for (QAbstractButton* member : members)
+        if (Can_Take_Focus(member, window)) return member;
     return nullptr;
+}
+
+}  // namespace
+
+QWidget* Tab_Target(QWidget* window, QWidget* from, bool forward) {
+    QList<QAbstractButton*> from_group;
+    if (auto* option = qobject_cast<QRadioButton*>(from)) from_group = Group_Of(option);
+    QWidget* w = from;
+    // Each widget is met once before the chain comes round to where it started.
+    for (int guard = 0; guard < 100000; ++guard) {
+        w = forward ? w->nextInFocusChain() : w->previousInFocusChain();
+        if (!w || w == from) return nullptr;
+        if (w == window || !window->isAncestorOf(w) || !Can_Take_Focus(w, window)) continue;
+        if (auto* option = qobject_cast<QRadioButton*>(w)) {
+            if (from_group.contains(option)) continue;
+            // Qt keeps the Tab flag on the option that had the focus last; the group's
+            // stop is its chosen option, whichever that is now.
+            if (QWidget* stop = Group_Stop(option)) return stop;
+            continue;
+        }
+        if ((w->focusPolicy() & Qt::TabFocus) == Qt::TabFocus) return w;
+    }
+    return nullptr;
+}
+
+namespace {
+
+// An arrow key on an option of a group: the focus moves to the next option of the group
+// (round from the last to the first), which is then clicked, so a focus move the click's
+// handler makes stands (Qt clicks first and gives the focus after).
+bool Move_In_Group(QRadioButton* option, const QKeyEvent* key) {
+    int step = 0;
+    switch (key->key()) {
+        case Qt::Key_Down:
+        case Qt::Key_Right:
+            step = 1;
+            break;
+        case Qt::Key_Up:
+        case Qt::Key_Left:
+            step = -1;
+            break;
+        default:
+            return false;
+    }
+    if ((key->modifiers() & ~Qt::KeypadModifier) != Qt::NoModifier) return false;
+    const QList<QAbstractButton*> members = Group_Of(option);
+    const auto n = members.size();
+    const auto at = members.indexOf(option);
+    if (n < 2 || at < 0) return false;
+    for (qsizetype k = 1; k < n; ++k) {
+        QAbstractButton* next = members[((at + step * k) % n + n) % n];
+        if (!Can_Take_Focus(next, option->window())) continue;
+        QPointer<QAbstractButton> guard = next;
+        next->setFocus(step > 0 ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+        if (guard && guard->isEnabled()) guard->click();
+        return true;
+    }
+    return true;
 }
 
 // An access key: the focus moves to the control, which is then clicked, unless the leave
@@ -88,6 +155,8 @@ class Legacy_Keyboard : public QObject {
                     if (button->isEnabled()) button->click();
                     return true;
                 }
+                if (auto* option = qobject_cast<QRadioButton*>(watched))
+                    return Move_In_Group(option, key);
                 return false;
             }
             case QEvent::Shortcut: {
@@ -96,17 +165,6 @@ class Legacy_Keyboard : public QObject {
                 // A shared letter (ambiguous) is Qt's own: the focus moves on, nothing is
                 // clicked.
                 Press_Access_Key(button);
-                return true;
-            }
-            case QEvent::FocusIn: {
-                const auto reason = static_cast<QFocusEvent*>(event)->reason();
-                auto* option = qobject_cast<QRadioButton*>(watched);
-                if (!option || option->isChecked() ||
-                    (reason != Qt::TabFocusReason && reason != Qt::BacktabFocusReason))
-                    return false;
-                QAbstractButton* chosen = Chosen_Option(option);
-                if (!chosen || chosen == option) return false;
-                chosen->setFocus(reason);
                 return true;
             }
             case QEvent::MouseButtonPress: {

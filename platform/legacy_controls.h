@@ -8,7 +8,8 @@
 //   key only moves the focus from one to the next.
 // - A key pressed with Alt never types into a box or a list's edit field; an Alt letter that
 //   no enabled control carries does nothing.
-// - Tab enters a group of options at the chosen one (the arrow keys move within it).
+// - Tab enters a group of options at the chosen one; the arrow keys move the focus within
+//   the group, round from its last option to its first, and click the option they reach.
 // - Enter presses the button that has the focus, and only a button made the screen's default
 //   answers Enter from elsewhere; Escape belongs to the screen (Legacy_Form).
 //
@@ -21,9 +22,16 @@
 
 namespace korvamo {
 
-// Installs the program-wide part of the keyboard (access keys, Alt, Tab into option groups,
-// a click whose press the leave of a box refused). Repeated calls do nothing.
+// Installs the program-wide part of the keyboard (access keys, Alt, Enter, the arrow keys in
+// option groups, a click whose press the leave of a box refused); Tab is the screens' own
+// (Legacy_Form, with Tab_Target). Repeated calls do nothing.
 void Install_Legacy_Keyboard();
+
+// Tab and Backtab: the control that takes the focus from `from` in its window. A group of
+// options is one stop, entered at its chosen option (at its first option that can take the
+// focus while the chosen one cannot); the other controls are Qt's Tab stops, in the focus
+// chain's order. nullptr when none can take it.
+QWidget* Tab_Target(QWidget* window, QWidget* from, bool forward);
 
 // Moves the focus from code. A text box that loses the focus this way has not been left by
 // the user, so it raises no LostFocus.

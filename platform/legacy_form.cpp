@@ -91,6 +91,14 @@ void Legacy_Form::keyPressEvent(QKeyEvent* event) {
     QDialog::keyPressEvent(event);
 }
 
+bool Legacy_Form::focusNextPrevChild(bool next) {
+    QWidget* from = focusWidget();
+    QWidget* target = from ? Tab_Target(this, from, next) : nullptr;
+    if (!target) return QDialog::focusNextPrevChild(next);
+    target->setFocus(next ? Qt::TabFocusReason : Qt::BacktabFocusReason);
+    return true;
+}
+
 void Legacy_Form::Escape_Pressed() {
     if (cancel_button_ && cancel_button_->isEnabled() && cancel_button_->isVisible())
         cancel_button_->click();

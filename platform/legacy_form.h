@@ -54,6 +54,8 @@ class Legacy_Form : public QDialog {
     void setVisible(bool visible) override;
     void showEvent(QShowEvent* event) override;
     void keyPressEvent(QKeyEvent* event) override;
+    // Tab and Backtab, with a group of options as one stop entered at its chosen option.
+    bool focusNextPrevChild(bool next) override;
     void changeEvent(QEvent* event) override;
     void closeEvent(QCloseEvent* event) override;
     void reject() override;

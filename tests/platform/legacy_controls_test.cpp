@@ -199,6 +199,39 @@ TEST_F(LegacyKeyboard, TabEntersAGroupOfOptionsAtTheChosenOne) {
     EXPECT_EQ(Focused(), form.done);
 }
 
+TEST_F(LegacyKeyboard, TheGroupsStopFollowsTheChoiceWhereverTheFocusWasLast) {
+    // Qt leaves its Tab flag on the option that had the focus last: here option 0, then the
+    // program chooses option 1 while the focus is elsewhere.
+    form.option[0]->setFocus();
+    Move_Focus(form.list);
+    form.option[1]->setChecked(true);
+    Move_Focus(form.done);
+    form.done->setEnabled(true);
+    Move_Focus(form.done);
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Focused(), form.option[1]);
+    // A chosen option that is disabled: the group is entered at its first enabled option.
+    form.option[1]->setEnabled(false);
+    Move_Focus(form.done);
+    Key(Qt::Key_Tab);
+    EXPECT_EQ(Focused(), form.option[0]);
+    form.option[1]->setEnabled(true);
+}
+
+TEST_F(LegacyKeyboard, AnArrowKeyMovesToTheNextOptionFirstAndThenClicksIt) {
+    // Round from the last option to the first; the click's own focus move stands.
+    form.option[2]->setFocus();
+    QObject::connect(form.option[0], &QRadioButton::clicked, &form,
+                     [this] { form.last->setFocus(); });
+    Key(Qt::Key_Down);
+    EXPECT_TRUE(form.option[0]->isChecked());
+    EXPECT_EQ(Focused(), form.last);
+    form.option[0]->setFocus();
+    Key(Qt::Key_Up);
+    EXPECT_TRUE(form.option[2]->isChecked());
+    EXPECT_EQ(Focused(), form.option[2]);
+}
+
 TEST_F(LegacyKeyboard, TheProgramsFocusMovesAndOtherWindowsAreNoLeave) {
     Type("1");
     Move_Focus(form.other);
