@@ -187,8 +187,11 @@ void Aligned_Screen::cmd_PlotDone_Click() {
 }
 
 frm_Myplot2::frm_Myplot2() : Aligned_Screen("frm_Myplot2", "frm_Myplot2", 2) {
-    Text1 = new QLineEdit(QStringLiteral("Title"), this);
-    Text1->setObjectName(QStringLiteral("Text1"));
+    // The user's own title line, which nothing reads or changes; taking the focus it
+    // selects nothing, as a plain text box.
+    Text1 = new Legacy_TextBox(QStringLiteral("Text1"), this);
+    Text1->setText(QStringLiteral("Title"));
+    Text1->Set_Select_On_Focus(false);
     Text1->setAlignment(Qt::AlignCenter);
     Text1->setStyleSheet(QStringLiteral("background: rgb(255,255,0);"));
     Text1->setCursor(Qt::IBeamCursor);

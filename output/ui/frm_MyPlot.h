@@ -6,13 +6,13 @@
 #pragma once
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
 #include <array>
 #include <vector>
 
 #include "output/core/aligned_plot.h"
+#include "platform/legacy_controls.h"
 #include "platform/legacy_form.h"
 #include "platform/picture_box_widget.h"
 
@@ -79,7 +79,7 @@ class frm_Myplot2 : public Aligned_Screen {
 
   public:
     frm_Myplot2();
-    QLineEdit* Text1 = nullptr;
+    Legacy_TextBox* Text1 = nullptr;
 };
 
 class frm_MyPlot3 : public Aligned_Screen {

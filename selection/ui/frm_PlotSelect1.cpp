@@ -57,6 +57,9 @@ void frm_PlotSelect1::Form_Activate() {
         if (Mix_And_Match()) {
             for (int r = 1; r < 4; ++r) cmd_Clear_Click(r);
             for (int r = 1; r < 4; ++r) cmd_OK[r]->setEnabled(false);
+            // The clearing's picks handed the focus on to each row's OK button, the last
+            // one then disabled: the user starts in row 1, where the setup method put it.
+            cmb_Var[0]->setFocus();
         }
         Clear_PlotLabels(*this, 4);
     });

@@ -145,6 +145,8 @@ void frm_PlotSelect4::cmd_Done_Click() {
         const int index = cmb_Var1->Index_Of(typed);
         if (index < 0) {
             MsgBox(Not_Listed_Polar_Message(typed), vbOKOnly + vbExclamation);
+            // Back to the list for another pick, wherever the key or click came from.
+            cmb_Var1->setFocus();
             return;
         }
         cmb_Var1->Set_ListIndex(index);

@@ -46,7 +46,8 @@ def main():
         # Plot, four windows, the first preset, "Aligned" as the screen first offers it.
         plot_type, _ = w.next_screen(home_screen, lambda: w.chord("Alt_L", "p"),
                                      "the plot-type screen")
-        select3, _ = w.next_screen(plot_type, lambda: w.key("Return"), "the four-window selection")
+        select3, _ = w.next_screen(plot_type, lambda: w.chord("Alt_L", "d"),
+                                   "the four-window selection")
         w.key("Down")
         aligned, geometry = w.next_screen(select3, lambda: w.key("Return"), "the aligned plot")
         w.shot("x_aligned_four.png")

@@ -40,7 +40,7 @@ def main():
         for showing, name in ((1, "x_first_graphs.png"), (2, "x_first_graphs_again.png")):
             plot_type = s.press_until_next_screen(home_screen, lambda: s.chord("Alt_L", "p"),
                                                   what="the plot-type screen")
-            select3 = s.press_until_next_screen(plot_type, lambda: s.key("Return"),
+            select3 = s.press_until_next_screen(plot_type, lambda: s.chord("Alt_L", "d"),
                                                 what="the four-window selection")
             s.key("Down")  # the first preset; Done takes the focus
             plot3 = s.press_until_next_screen(select3, lambda: s.key("Return"),

@@ -43,7 +43,9 @@ def main():
         plot_type, geometry = w.next_screen(home_screen, lambda: w.chord("Alt_L", "p"),
                                             "the plot-type screen")
         w.shot("x_plot_type.png")
-        select3, _ = w.next_screen(plot_type, lambda: w.key("Return"), "the four-window selection")
+        # Alt+D: the screen has no default button, and the focus is on the chosen option.
+        select3, _ = w.next_screen(plot_type, lambda: w.chord("Alt_L", "d"),
+                                   "the four-window selection")
         w.shot("x_select_four.png")
         w.key("Down")  # the first preset; Done takes the focus
         plot3, _ = w.next_screen(select3, lambda: w.key("Return"), "the four-window plot")
