@@ -65,6 +65,10 @@ void Legacy_Form::setVisible(bool visible) {
         flags &= ~(Qt::WindowMaximizeButtonHint | Qt::WindowFullscreenButtonHint);
         if (flags != windowFlags()) setWindowFlags(flags);
     }
+    // Shown for the first time with no control chosen for the focus: the first Tab stop
+    // takes it, so a group of options is entered at its chosen option as Tab enters it.
+    if (visible && !isVisible() && !focusWidget())
+        if (QWidget* first = Tab_Target(this, this, true)) first->setFocus();
     QDialog::setVisible(visible);
 }
 

@@ -13,7 +13,6 @@
 #include "platform/safe_connect.h"
 #include "selection/ui/frm_PlotSelect1.h"
 #include "selection/ui/frm_PlotSelect4.h"
-#include "selection/ui/option_tab_stop.h"
 #include "selection/ui/window_selection.h"
 
 namespace korvamo {
@@ -79,7 +78,6 @@ frm_PlotType::frm_PlotType() : Legacy_Form(QStringLiteral("frm_PlotType")) {
             "frm_PlotType.opt_PickPlot_Click");
     }
     opt_PickPlot[2]->setChecked(true);
-    new Option_Tab_Stop(this, {opt_PickPlot.begin(), opt_PickPlot.end()});
     cmd_PickPlotDone =
         new Legacy_Button(QStringLiteral("&Done"), QStringLiteral("cmd_PickPlotDone"), panel);
     cmd_CancelPickPlot =

@@ -17,7 +17,6 @@
 #include "platform/forms.h"
 #include "platform/safe_connect.h"
 #include "selection/core/print_choices.h"
-#include "selection/ui/option_tab_stop.h"
 #include "selection/ui/selection_mechanics.h"
 
 namespace korvamo {
@@ -49,7 +48,6 @@ frm_PrintSelect::frm_PrintSelect() : Selection_Screen("frm_PrintSelect", 4) {
         wv->addWidget(opt_Whereto[i]);
     }
     opt_Whereto[0]->setChecked(true);
-    new Option_Tab_Stop(this, {opt_Whereto.begin(), opt_Whereto.end()});
     cmb_Step = new Legacy_Combo(QStringLiteral("cmb_Step"));
     fra_Step = Box_Frame(this, "fra_Step", "Print Every", cmb_Step);
     cmb_Decimal = new Legacy_Combo(QStringLiteral("cmb_Decimal"));

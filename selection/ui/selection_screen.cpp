@@ -10,7 +10,6 @@
 #include "platform/forms.h"
 #include "platform/legacy_controls.h"
 #include "platform/safe_connect.h"
-#include "selection/ui/option_tab_stop.h"
 #include "selection/ui/selection_mechanics.h"
 
 namespace korvamo {
@@ -83,7 +82,6 @@ Coordinate_Frame Build_Coordinate_Frame(QWidget* parent) {
         v->addWidget(places[i]);
     }
     c.options[0]->setChecked(true);
-    new Option_Tab_Stop(c.panel, {c.options[0], c.options[1]});
     new Option_Places(c.frame, c.options, places);
     return c;
 }
@@ -161,7 +159,6 @@ Selection_Screen::Selection_Screen(const char* name, int rows)
         opt_PrintSet[i]->setObjectName(Indexed_Name("opt_PrintSet", i));
         sv->addWidget(opt_PrintSet[i]);
     }
-    new Option_Tab_Stop(this, {opt_PrintSet[0], opt_PrintSet[1]});
 
     // No default button: Enter in a box does what that box does, never Done.
     cmd_Done = Make_Button(this, QStringLiteral("cmd_Done"), "&Done");

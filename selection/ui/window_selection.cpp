@@ -13,7 +13,6 @@
 #include "platform/form_registry.h"
 #include "platform/forms.h"
 #include "platform/safe_connect.h"
-#include "selection/ui/option_tab_stop.h"
 #include "selection/ui/selection_mechanics.h"
 
 namespace korvamo {
@@ -43,7 +42,6 @@ Window_Selection::Window_Selection(const char* name, int windows)
         styles->addWidget(opt_Plotstyle[i]);
     }
     opt_Plotstyle[0]->setChecked(true);
-    new Option_Tab_Stop(this, {opt_Plotstyle[0], opt_Plotstyle[1]});
     cmd_CancelPlotData = Cancel_Button("cmd_CancelPlotData");
     Set_Cancel_Button(cmd_CancelPlotData);
 
