@@ -122,6 +122,27 @@ bool Move_In_Group(QRadioButton* option, const QKeyEvent* key) {
     return true;
 }
 
+// A letter that several enabled controls of the screen carry: the focus moves to the next
+// of them after the control that has it, in Tab order (round to the first), and nothing is
+// clicked. Qt would go round them by a count of its own, whatever the user did between.
+void Next_Sharing_The_Letter(QAbstractButton* reached, const QKeySequence& key) {
+    QWidget* window = reached->window();
+    QWidget* from = window->focusWidget() ? window->focusWidget() : window;
+    QWidget* w = from;
+    for (int guard = 0; guard < 100000; ++guard) {
+        w = w->nextInFocusChain();
+        if (!w) return;
+        auto* button = qobject_cast<QAbstractButton*>(w);
+        if (button && button != from && button->shortcut() == key && window->isAncestorOf(button) &&
+            button->isEnabled() && button->isVisibleTo(window) &&
+            button->focusPolicy() != Qt::NoFocus) {
+            button->setFocus(Qt::ShortcutFocusReason);
+            return;
+        }
+        if (w == from) return;
+    }
+}
+
 // An access key: the focus moves to the control, which is then clicked, unless the leave
 // of the box the focus came from kept it (it refused its value and took the focus back).
 void Press_Access_Key(QAbstractButton* button) {
@@ -161,10 +182,12 @@ class Legacy_Keyboard : public QObject {
             }
             case QEvent::Shortcut: {
                 auto* button = qobject_cast<QAbstractButton*>(watched);
-                if (!button || static_cast<QShortcutEvent*>(event)->isAmbiguous()) return false;
-                // A shared letter (ambiguous) is Qt's own: the focus moves on, nothing is
-                // clicked.
-                Press_Access_Key(button);
+                if (!button) return false;
+                const auto* shortcut = static_cast<QShortcutEvent*>(event);
+                if (shortcut->isAmbiguous())
+                    Next_Sharing_The_Letter(button, shortcut->key());
+                else
+                    Press_Access_Key(button);
                 return true;
             }
             case QEvent::MouseButtonPress: {

@@ -117,6 +117,14 @@ TEST_F(LegacyKeyboard, ALetterTwoEnabledButtonsShareOnlyMovesTheFocus) {
     EXPECT_EQ(Focused(), form.calculate);
     EXPECT_EQ(form.log, Log{"leave 7"});
     EXPECT_TRUE(form.isVisible());
+    // From wherever the user put the focus between, the next one after it.
+    Click(form.box);
+    Alt('c');
+    EXPECT_EQ(Focused(), form.calculate);
+    Move_Focus(form.cancel);
+    Alt('c');
+    EXPECT_EQ(Focused(), form.calculate);
+    EXPECT_TRUE(form.isVisible());
 }
 
 TEST_F(LegacyKeyboard, AltNeverTypesAndALetterWithoutAnEnabledControlDoesNothing) {
