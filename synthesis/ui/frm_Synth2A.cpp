@@ -30,7 +30,7 @@ frm_Synth2A::frm_Synth2A(QWidget* parent)
     };
     rows.diagram = [this](QGridLayout* d) {
         auto label = [&](int row, int column, const QString& name, const char* symbol, bool given) {
-            return Diagram_Label(d, row, column, name, QString::fromUtf8(symbol), given);
+            return Diagram_Label(d, row, column, name, symbol, given);
         };
         lbl_Theta = label(1, 1, QStringLiteral("lbl_Theta"), "θ", true);
         lbl_Sigma = label(2, 1, QStringLiteral("lbl_Sigma"), "σ", true);
@@ -76,9 +76,6 @@ void frm_Synth2A::cmd_Calc_Click() {
     const bool assembled = Calculate_TwoPosition(1);
     Update_Diagram();
     Show_Results();
-    // The ground angle of a linkage that was not assembled stays the last one found.
-    if (assembled)
-        for (QLabel* label : lbl_Theta1) Set_Text(label, Rounded(S.SynthTheta1, 2));
     Calculated(assembled);
 }
 

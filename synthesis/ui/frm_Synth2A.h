@@ -3,9 +3,7 @@
 // each dyad are solved and the dyads assembled into the current linkage.
 #pragma once
 
-#include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <array>
 
 #include "synthesis/ui/two_position_form.h"
@@ -18,7 +16,7 @@ class frm_Synth2A : public Two_Position_Form {
   public:
     explicit frm_Synth2A(QWidget* parent = nullptr);
 
-    QLineEdit *txt_Theta, *txt_Sigma;
+    Legacy_TextBox *txt_Theta, *txt_Sigma;
     std::array<QLabel*, 2> lbl_Wmag{};
     std::array<QLabel*, 2> lbl_Zmag{};
     std::array<QLabel*, 2> lbl_Umag{};

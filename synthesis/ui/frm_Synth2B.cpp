@@ -29,8 +29,7 @@ frm_Synth2B::frm_Synth2B(QWidget* parent)
     };
     rows.diagram = [this](QGridLayout* d) {
         auto label = [&](int row, int column, const char* name, const char* symbol, bool given) {
-            return Diagram_Label(d, row, column, QLatin1String(name), QString::fromUtf8(symbol),
-                                 given);
+            return Diagram_Label(d, row, column, QLatin1String(name), symbol, given);
         };
         lbl_Zmag = label(1, 1, "lbl_Zmag", "|Z|", true);
         lbl_Smag = label(2, 1, "lbl_Smag", "|S|", true);
@@ -46,7 +45,7 @@ void frm_Synth2B::Load_Own_Inputs() {
     const auto& S = SynthesisData;
     Set_Text(txt_Zmag, Box_Text(S.SynthZmag, 2));
     Set_Text(txt_Smag, Box_Text(S.SynthSmag, 2));
-    for (QLineEdit* box : {txt_Wmag, txt_Theta, txt_Umag, txt_Sigma}) Set_Text(box, "");
+    for (Legacy_TextBox* box : {txt_Wmag, txt_Theta, txt_Umag, txt_Sigma}) Set_Text(box, "");
 }
 
 void frm_Synth2B::Show_Results() {
@@ -75,9 +74,6 @@ void frm_Synth2B::cmd_Calc_Click() {
     Update_Diagram();
     // The assembly's message comes over the dyads it was made from.
     const bool assembled = Assemble_Dyads(0);
-    // The ground angle of a linkage that was not assembled stays the last one found.
-    if (assembled)
-        for (QLabel* label : lbl_Theta1) Set_Text(label, Rounded(S.SynthTheta1, 2));
     Calculated(assembled);
 }
 

@@ -5,8 +5,6 @@
 #pragma once
 
 #include <QLabel>
-#include <QLineEdit>
-#include <array>
 
 #include "synthesis/ui/two_position_form.h"
 
@@ -18,9 +16,9 @@ class frm_Synth2B : public Two_Position_Form {
   public:
     explicit frm_Synth2B(QWidget* parent = nullptr);
 
-    QLineEdit *txt_Zmag, *txt_Smag;
+    Legacy_TextBox *txt_Zmag, *txt_Smag;
     // The solved vectors; they can be typed into, but are only ever written.
-    QLineEdit *txt_Wmag, *txt_Theta, *txt_Umag, *txt_Sigma;
+    Legacy_TextBox *txt_Wmag, *txt_Theta, *txt_Umag, *txt_Sigma;
     QLabel *lbl_Zmag, *lbl_Smag;
     QLabel *lbl_Wmag, *lbl_Theta, *lbl_Umag, *lbl_Sigma;
 

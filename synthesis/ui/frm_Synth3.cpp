@@ -2,16 +2,12 @@
 // diagram labels and result fields, the activation by mode, and Calculate.
 #include "synthesis/ui/frm_Synth3.h"
 
-#include <QHBoxLayout>
 #include <iterator>
 
 #include "engine/synthesis_data.h"
-#include "foundation/geometry.h"
 #include "foundation/records.h"
-#include "foundation/rounding.h"
 #include "foundation/screen_utils.h"
 #include "platform/forms.h"
-#include "platform/safe_connect.h"
 #include "synthesis/core/synthesis.h"
 
 namespace korvamo {
@@ -28,10 +24,9 @@ Single Value(const QLineEdit* box) {
 frm_Synth3::frm_Synth3(QWidget* parent)
     : Synthesis_Form(QStringLiteral("frm_Synth3"), 3, "frm_Synth3.Print", parent) {
     QGridLayout* g = nullptr;
-    auto* left_assumed = Frame("Left Dyad Assumed", g);
-    txt_Beta2 = Input(g, QStringLiteral("txt_Beta2"), "Beta2", false);
+    QGroupBox* left_assumed = Assumed_Frame(Dyad::kLeft, g);
     txt_Beta3 = Input(g, QStringLiteral("txt_Beta3"), "Beta3", false);
-    auto* left_calc = Frame("Calc for Left Dyad", g);
+    QGroupBox* left_calc = Frame("Calc for Left Dyad", g);
     lbl_Wmag[1] = Result(g, Indexed_Name("lbl_Wmag", 1), "Wmag", true);
     lbl_Theta[1] = Result(g, Indexed_Name("lbl_Theta", 1), "Theta", false);
     lbl_Zmag[1] = Result(g, Indexed_Name("lbl_Zmag", 1), "Zmag", true);
@@ -42,20 +37,16 @@ frm_Synth3::frm_Synth3(QWidget* parent)
     fra_Pivot[2] = Frame("Coords of Prec. Pt. 1", g, Indexed_Name("fra_Pivot", 2));
     txt_P1[0] = Input(g, Indexed_Name("txt_P1", 0), "P1x", true, false);
     txt_P1[1] = Input(g, Indexed_Name("txt_P1", 1), "P1y", true, false);
-    for (QLineEdit* box : txt_P1) box->setText(QStringLiteral("0"));
+    for (Legacy_TextBox* box : txt_P1) box->setText(QStringLiteral("0"));
 
-    auto* common = Frame("Given Data Common to both Dyads", g);
-    txt_P21x = Input(g, QStringLiteral("txt_P21x"), "P21x", true);
-    txt_P21y = Input(g, QStringLiteral("txt_P21y"), "P21y", true);
-    txt_Alpha2 = Input(g, QStringLiteral("txt_Alpha2"), "Alpha2", false);
+    QGroupBox* given = Given_Frame(g);
     txt_P31x = Input(g, QStringLiteral("txt_P31x"), "P31x", true);
     txt_P31y = Input(g, QStringLiteral("txt_P31y"), "P31y", true);
     txt_Alpha3 = Input(g, QStringLiteral("txt_Alpha3"), "Alpha3", false);
 
-    auto* right_assumed = Frame("Right Dyad Assumed", g);
-    txt_Gamma2 = Input(g, QStringLiteral("txt_Gamma2"), "Gamma2", false);
+    QGroupBox* right_assumed = Assumed_Frame(Dyad::kRight, g);
     txt_Gamma3 = Input(g, QStringLiteral("txt_Gamma3"), "Gamma3", false);
-    auto* right_calc = Frame("Calc for Right Dyad", g);
+    QGroupBox* right_calc = Frame("Calc for Right Dyad", g);
     lbl_Umag[1] = Result(g, Indexed_Name("lbl_Umag", 1), "U mag", true);
     lbl_Sigma[1] = Result(g, Indexed_Name("lbl_Sigma", 1), "Sigma", false);
     lbl_Smag[1] = Result(g, Indexed_Name("lbl_Smag", 1), "S mag", true);
@@ -65,23 +56,18 @@ frm_Synth3::frm_Synth3(QWidget* parent)
     txt_O4[1] = Input(g, Indexed_Name("txt_O4", 1), "O4y", true);
 
     QGridLayout* d = nullptr;
-    QWidget* diagram = Diagram(d);
-    auto given = [&](int row, int column, const char* name, const char* symbol) {
-        return Diagram_Label(d, row, column, QLatin1String(name), QString::fromUtf8(symbol), true);
+    QWidget* diagram = Diagram(d, lbl_Delta2, "lbl_Delta2");
+    auto given_label = [&](int row, int column, const char* name, const char* symbol) {
+        return Diagram_Label(d, row, column, QLatin1String(name), symbol, true);
     };
     auto computed = [&](int row, int column, const QString& name, const char* symbol) {
-        return Diagram_Label(d, row, column, name, QString::fromUtf8(symbol), false);
+        return Diagram_Label(d, row, column, name, symbol, false);
     };
-    lbl_P21mag = given(0, 0, "lbl_P21mag", "|P21|");
-    lbl_Delta2 = given(0, 1, "lbl_Delta2", "δ2");
-    lbl_Alpha2 = given(0, 2, "lbl_Alpha2", "α2");
-    lbl_P31mag = given(1, 0, "lbl_P31mag", "|P31|");
-    lbl_Delta3 = given(1, 1, "lbl_Delta3", "δ3");
-    lbl_Alpha3 = given(1, 2, "lbl_Alpha3", "α3");
-    lbl_Beta2 = given(2, 0, "lbl_Beta2", "β2");
-    lbl_Beta3 = given(2, 1, "lbl_Beta3", "β3");
-    lbl_Gamma2 = given(3, 0, "lbl_Gamma2", "γ2");
-    lbl_Gamma3 = given(3, 1, "lbl_Gamma3", "γ3");
+    lbl_P31mag = given_label(1, 0, "lbl_P31mag", "|P31|");
+    lbl_Delta3 = given_label(1, 1, "lbl_Delta3", "δ3");
+    lbl_Alpha3 = given_label(1, 2, "lbl_Alpha3", "α3");
+    lbl_Beta3 = given_label(2, 1, "lbl_Beta3", "β3");
+    lbl_Gamma3 = given_label(3, 1, "lbl_Gamma3", "γ3");
     lbl_Wmag[0] = computed(4, 0, Indexed_Name("lbl_Wmag", 0), "|W|");
     lbl_Theta[0] = computed(4, 1, Indexed_Name("lbl_Theta", 0), "θ");
     lbl_Zmag[0] = computed(4, 2, Indexed_Name("lbl_Zmag", 0), "|Z|");
@@ -90,39 +76,11 @@ frm_Synth3::frm_Synth3(QWidget* parent)
     lbl_Sigma[0] = computed(6, 1, Indexed_Name("lbl_Sigma", 0), "σ");
     lbl_Smag[0] = computed(6, 2, Indexed_Name("lbl_Smag", 0), "|S|");
     lbl_Xi[0] = computed(7, 2, Indexed_Name("lbl_Xi", 0), "ξ");
-    auto* ground_row = new QHBoxLayout;
-    ground_row->addWidget(new QLabel(QStringLiteral("Angle of ground link")));
-    lbl_Theta1 = new QLabel;
-    lbl_Theta1->setObjectName(QStringLiteral("lbl_Theta1"));
-    lbl_Theta1->setMinimumWidth(60);
-    Style_Computed(lbl_Theta1);
-    ground_row->addWidget(lbl_Theta1);
-    ground_row->addWidget(Unit(false));
-    ground_row->addStretch();
 
-    auto* left = new QVBoxLayout;
-    left->addWidget(left_assumed);
-    left->addWidget(left_calc);
-    left->addWidget(fra_Pivot[0]);
+    lbl_Theta1 = Ground_Angle_Label(QStringLiteral("lbl_Theta1"));
     // The frame of P1 takes the place of the header while it is shown.
-    left->addWidget(fra_Pivot[2]);
-    left->addWidget(lbl_Header);
-    left->addStretch();
-    auto* middle = new QVBoxLayout;
-    middle->addWidget(common);
-    middle->addWidget(diagram);
-    middle->addLayout(ground_row);
-    middle->addStretch();
-    auto* right = new QVBoxLayout;
-    right->addWidget(right_assumed);
-    right->addWidget(right_calc);
-    right->addWidget(fra_Pivot[1]);
-    right->addWidget(Button_Column());
-    auto* columns = new QHBoxLayout(this);
-    columns->addLayout(left);
-    columns->addLayout(middle);
-    columns->addLayout(right);
-    columns->setSizeConstraint(QLayout::SetFixedSize);
+    Lay_Out_Columns({left_assumed, left_calc, fra_Pivot[0], fra_Pivot[2], lbl_Header}, given,
+                    diagram, lbl_Theta1, {right_assumed, right_calc, fra_Pivot[1]});
 
     // The keyboard goes down the left column, the middle, then the right and its buttons.
     QWidget* order[] = {txt_Beta2,  txt_Beta3,  txt_O2[0],  txt_O2[1], txt_P1[0], txt_P1[1],
@@ -137,57 +95,46 @@ void frm_Synth3::Show_Pivot_Frames(bool shown) {
     lbl_Header->setVisible(!shown);
 }
 
-void frm_Synth3::Form_Activate() {
-    Run_Handler("frm_Synth3.Form_Activate", [this] {
-        auto& S = SynthesisData;
-        cmd_Print->setEnabled(true);
-        cmd_Copy->setEnabled(true);
-        Show_Units();
-        Set_Text(lbl_Theta1, Rounded(S.SynthTheta1, 2));
-        Load_Inputs();
-        Update_Diagram();
-        Show_Header(this);
-        QLineEdit* rotations[] = {txt_Beta2, txt_Beta3, txt_Gamma2, txt_Gamma3};
-        if (IsTrue(S.PivotsSpecified)) {
-            for (QLineEdit* box : rotations) {
-                box->clear();
-                box->setCursor(Qt::ForbiddenCursor);
-                Style_Computed(box);
-            }
-            Show_Pivot_Frames(true);
-            Set_Text(txt_O2[0], Box_Text(S.SynthO2x, 3));
-            Set_Text(txt_O2[1], Box_Text(S.SynthO2y, 3));
-            Set_Text(txt_O4[0], Box_Text(S.SynthO4x, 3));
-            Set_Text(txt_O4[1], Box_Text(S.SynthO4y, 3));
-            Set_Text(txt_P1[0], Box_Text(S.SynthP1x, 3));
-            Set_Text(txt_P1[1], Box_Text(S.SynthP1y, 3));
-            txt_O2[0]->setFocus();  // the rotation boxes are results in this mode
-            S.SynthMethod = 4;
-        } else {
-            txt_Beta2->setFocus();
-            for (QLineEdit* box : rotations) {
-                box->setCursor(Qt::IBeamCursor);
-                Style_Given(box);
-            }
-            Show_Pivot_Frames(false);
-            S.SynthMethod = 3;
+std::string frm_Synth3::Ground_Angle_On_Activation() const {
+    return Rounded(SynthesisData.SynthTheta1, 2);
+}
+
+void frm_Synth3::Activate_Mode() {
+    auto& S = SynthesisData;
+    Legacy_TextBox* rotations[] = {txt_Beta2, txt_Beta3, txt_Gamma2, txt_Gamma3};
+    if (IsTrue(S.PivotsSpecified)) {
+        for (Legacy_TextBox* box : rotations) {
+            box->clear();
+            box->setCursor(Qt::ForbiddenCursor);
+            Style_Computed(box);
         }
-        Inputs_Changed();
-        StatusFlags.Synthesized = kFalse;
-    });
+        Show_Pivot_Frames(true);
+        Set_Text(txt_O2[0], Box_Text(S.SynthO2x, 3));
+        Set_Text(txt_O2[1], Box_Text(S.SynthO2y, 3));
+        Set_Text(txt_O4[0], Box_Text(S.SynthO4x, 3));
+        Set_Text(txt_O4[1], Box_Text(S.SynthO4y, 3));
+        Set_Text(txt_P1[0], Box_Text(S.SynthP1x, 3));
+        Set_Text(txt_P1[1], Box_Text(S.SynthP1y, 3));
+        Move_Focus(txt_O2[0]);  // the rotation boxes are results in this mode
+        S.SynthMethod = 4;
+    } else {
+        Move_Focus(txt_Beta2);
+        for (Legacy_TextBox* box : rotations) {
+            box->setCursor(Qt::IBeamCursor);
+            Style_Given(box);
+        }
+        Show_Pivot_Frames(false);
+        S.SynthMethod = 3;
+    }
 }
 
 void frm_Synth3::Load_Inputs() {
     const auto& S = SynthesisData;
-    Set_Text(txt_P21x, Box_Text(S.SynthP21x, 3));
-    Set_Text(txt_P21y, Box_Text(S.SynthP21y, 3));
+    Load_Common_Inputs(3);
     Set_Text(txt_P31x, Box_Text(S.SynthP31x, 3));
     Set_Text(txt_P31y, Box_Text(S.SynthP31y, 3));
-    Set_Text(txt_Alpha2, Box_Text(S.SynthAlpha2, 2));
     Set_Text(txt_Alpha3, Box_Text(S.SynthAlpha3, 2));
-    Set_Text(txt_Beta2, Box_Text(S.SynthBeta2, 2));
     Set_Text(txt_Beta3, Box_Text(S.SynthBeta3, 2));
-    Set_Text(txt_Gamma2, Box_Text(S.SynthGamma2, 2));
     Set_Text(txt_Gamma3, Box_Text(S.SynthGamma3, 2));
     for (auto* pair :
          {&lbl_Wmag, &lbl_Theta, &lbl_Zmag, &lbl_Phi, &lbl_Umag, &lbl_Sigma, &lbl_Smag, &lbl_Xi})
@@ -196,12 +143,10 @@ void frm_Synth3::Load_Inputs() {
 
 void frm_Synth3::Update_Diagram() {
     auto& S = SynthesisData;
-    Cart_to_Polar(S.SynthP21x, S.SynthP21y, S.SynthP21Mag, S.SynthDelta2);
-    Cart_to_Polar(S.SynthP31x, S.SynthP31y, S.SynthP31Mag, S.SynthDelta3);
-    Set_Text(lbl_P21mag, FNRoundStr(S.SynthP21Mag, 2));
-    Set_Text(lbl_Delta2, FNRoundStr(S.SynthDelta2, 2));
-    Set_Text(lbl_P31mag, FNRoundStr(S.SynthP31Mag, 2));
-    Set_Text(lbl_Delta3, FNRoundStr(S.SynthDelta3, 2));
+    Show_Displacement(S.SynthP21x, S.SynthP21y, S.SynthP21Mag, S.SynthDelta2, lbl_P21mag,
+                      lbl_Delta2);
+    Show_Displacement(S.SynthP31x, S.SynthP31y, S.SynthP31Mag, S.SynthDelta3, lbl_P31mag,
+                      lbl_Delta3);
     Copy_Box_Texts({"Alpha2", "Alpha3", "Beta2", "Beta3", "Gamma2", "Gamma3"});
     Draw_Diagram();
 }
@@ -231,9 +176,9 @@ void frm_Synth3::cmd_Calc_Click() {
     const Single p31x = Value(txt_P31x), p31y = Value(txt_P31y);
     const Single alpha2 = Value(txt_Alpha2), alpha3 = Value(txt_Alpha3);
     Single given[6] = {};
-    QLineEdit* const pivot_boxes[6] = {txt_O2[0], txt_O2[1], txt_P1[0],
-                                       txt_P1[1], txt_O4[0], txt_O4[1]};
-    QLineEdit* const rotation_boxes[4] = {txt_Beta2, txt_Beta3, txt_Gamma2, txt_Gamma3};
+    const QLineEdit* const pivot_boxes[6] = {txt_O2[0], txt_O2[1], txt_P1[0],
+                                             txt_P1[1], txt_O4[0], txt_O4[1]};
+    const QLineEdit* const rotation_boxes[4] = {txt_Beta2, txt_Beta3, txt_Gamma2, txt_Gamma3};
     if (specified) {
         for (int i = 0; i < 6; ++i) given[i] = Value(pivot_boxes[i]);
     } else {
@@ -283,8 +228,6 @@ void frm_Synth3::cmd_Calc_Click() {
     // The assembly's message comes over the dyads it was made from.
     const bool assembled =
         outcome == ThreePosOutcome::kSolved && Assemble_Dyads(SynthesisData.SynthBeta3);
-    // The ground angle of a linkage that was not assembled stays the last one found.
-    if (assembled) Set_Text(lbl_Theta1, Rounded(S.SynthTheta1, 2));
     Calculated(assembled);
 }
 

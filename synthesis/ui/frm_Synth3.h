@@ -5,8 +5,8 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <array>
+#include <string>
 
 #include "synthesis/ui/synthesis_form.h"
 
@@ -18,11 +18,10 @@ class frm_Synth3 : public Synthesis_Form {
   public:
     explicit frm_Synth3(QWidget* parent = nullptr);
 
-    QLineEdit *txt_P21x, *txt_P21y, *txt_Alpha2, *txt_P31x, *txt_P31y, *txt_Alpha3;
-    QLineEdit *txt_Beta2, *txt_Beta3, *txt_Gamma2, *txt_Gamma3;
-    std::array<QLineEdit*, 2> txt_O2{};
-    std::array<QLineEdit*, 2> txt_O4{};
-    std::array<QLineEdit*, 2> txt_P1{};
+    Legacy_TextBox *txt_P31x, *txt_P31y, *txt_Alpha3, *txt_Beta3, *txt_Gamma3;
+    std::array<Legacy_TextBox*, 2> txt_O2{};
+    std::array<Legacy_TextBox*, 2> txt_O4{};
+    std::array<Legacy_TextBox*, 2> txt_P1{};
     std::array<QGroupBox*, 3> fra_Pivot{};
     std::array<QLabel*, 2> lbl_Wmag{};
     std::array<QLabel*, 2> lbl_Theta{};
@@ -32,8 +31,7 @@ class frm_Synth3 : public Synthesis_Form {
     std::array<QLabel*, 2> lbl_Sigma{};
     std::array<QLabel*, 2> lbl_Smag{};
     std::array<QLabel*, 2> lbl_Xi{};
-    QLabel *lbl_P21mag, *lbl_Delta2, *lbl_Alpha2, *lbl_P31mag, *lbl_Delta3, *lbl_Alpha3;
-    QLabel *lbl_Beta2, *lbl_Beta3, *lbl_Gamma2, *lbl_Gamma3;
+    QLabel *lbl_Delta2, *lbl_P31mag, *lbl_Delta3, *lbl_Alpha3, *lbl_Beta3, *lbl_Gamma3;
     QLabel* lbl_Theta1;
 
     // Reads the boxes (each by the number its text begins with; an empty box reads 0), finds
@@ -44,11 +42,15 @@ class frm_Synth3 : public Synthesis_Form {
     void cmd_Cancel_Click() override;
 
   protected:
-    void Form_Activate() override;
+    // The ground angle of the last synthesis.
+    std::string Ground_Angle_On_Activation() const override;
+    void Load_Inputs() override;
+    void Update_Diagram() override;
+    // By PivotsSpecified: the pivot frames shown and the rotation boxes made results, or the
+    // frames hidden and the focus in Beta2.
+    void Activate_Mode() override;
 
   private:
-    void Load_Inputs();
-    void Update_Diagram();
     void Show_Results();
     void Show_Pivot_Frames(bool shown);
 };

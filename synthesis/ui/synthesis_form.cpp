@@ -1,13 +1,12 @@
 // The shared parts of the synthesis screens.
 #include "synthesis/ui/synthesis_form.h"
 
-#include <QEvent>
 #include <QHBoxLayout>
-#include <QTimer>
-#include <algorithm>
 #include <utility>
 
+#include "engine/synthesis_data.h"
 #include "foundation/error_reporter.h"
+#include "foundation/geometry.h"
 #include "foundation/records.h"
 #include "foundation/rounding.h"
 #include "foundation/screen_utils.h"
@@ -30,14 +29,6 @@ const char* kComputed = "background-color: rgb(0, 255, 255); color: black;";
 constexpr int kFieldWidth = 76;
 // What the user may type into a box; the program's own texts may be longer.
 constexpr int kBoxLength = 9;
-
-// The typing limit back once the user's edits bring the text within it.
-void Limit_Typing(QLineEdit* box) {
-    box->setMaxLength(kBoxLength);
-    QObject::connect(box, &QLineEdit::textEdited, box, [box](const QString& text) {
-        if (text.size() <= kBoxLength) box->setMaxLength(kBoxLength);
-    });
-}
 
 }  // namespace
 
@@ -101,19 +92,35 @@ QLabel* Synthesis_Form::Unit(bool length) {
     return unit;
 }
 
-QLineEdit* Synthesis_Form::Input(QGridLayout* grid, const QString& name, const char* caption,
-                                 bool length, bool watched) {
+QGroupBox* Synthesis_Form::Assumed_Frame(Dyad dyad, QGridLayout*& grid) {
+    if (dyad == Dyad::kLeft) {
+        QGroupBox* frame = Frame("Left Dyad Assumed", grid);
+        txt_Beta2 = Input(grid, QStringLiteral("txt_Beta2"), "Beta2", false);
+        return frame;
+    }
+    QGroupBox* frame = Frame("Right Dyad Assumed", grid);
+    txt_Gamma2 = Input(grid, QStringLiteral("txt_Gamma2"), "Gamma2", false);
+    return frame;
+}
+
+QGroupBox* Synthesis_Form::Given_Frame(QGridLayout*& grid) {
+    QGroupBox* frame = Frame("Given Data Common to both Dyads", grid);
+    txt_P21x = Input(grid, QStringLiteral("txt_P21x"), "P21x", true);
+    txt_P21y = Input(grid, QStringLiteral("txt_P21y"), "P21y", true);
+    txt_Alpha2 = Input(grid, QStringLiteral("txt_Alpha2"), "Alpha2", false);
+    return frame;
+}
+
+Legacy_TextBox* Synthesis_Form::Input(QGridLayout* grid, const QString& name, const char* caption,
+                                      bool length, bool watched) {
     const int row = grid->rowCount();
-    auto* box = new QLineEdit;
-    box->setObjectName(name);
-    Limit_Typing(box);
+    auto* box = new Legacy_TextBox(name);
+    box->Set_Typing_Limit(kBoxLength);
     box->setFixedWidth(kFieldWidth);
     box->setStyleSheet(QLatin1String(kGiven));
     box->setCursor(Qt::IBeamCursor);
-    box->installEventFilter(this);
-    inputs_.push_back(box);
     if (watched) {
-        Connect_Handler(box, &QLineEdit::textChanged, this, &Synthesis_Form::Inputs_Changed,
+        Connect_Handler(box, &Legacy_TextBox::Change, this, &Synthesis_Form::Inputs_Changed,
                         objectName().toStdString() + ".Change");
     }
     grid->addWidget(new QLabel(QString::fromUtf8(caption)), row, 0);
@@ -136,12 +143,12 @@ QLabel* Synthesis_Form::Result(QGridLayout* grid, const QString& name, const cha
     return label;
 }
 
-QLineEdit* Synthesis_Form::Result_Box(QGridLayout* grid, const QString& name, const char* caption,
-                                      bool length) {
+Legacy_TextBox* Synthesis_Form::Result_Box(QGridLayout* grid, const QString& name,
+                                           const char* caption, bool length) {
     const int row = grid->rowCount();
-    auto* box = new QLineEdit;
-    box->setObjectName(name);
-    Limit_Typing(box);
+    auto* box = new Legacy_TextBox(name);
+    box->Set_Typing_Limit(kBoxLength);
+    box->Set_Select_On_Focus(false);
     box->setFixedWidth(kFieldWidth);
     box->setStyleSheet(QLatin1String(kComputed));
     grid->addWidget(new QLabel(QString::fromUtf8(caption)), row, 0);
@@ -151,8 +158,8 @@ QLineEdit* Synthesis_Form::Result_Box(QGridLayout* grid, const QString& name, co
 }
 
 QLabel* Synthesis_Form::Diagram_Label(QGridLayout* grid, int row, int column, const QString& name,
-                                      const QString& symbol, bool given) {
-    grid->addWidget(new QLabel(symbol), row, column * 2, Qt::AlignRight);
+                                      const char* symbol, bool given) {
+    grid->addWidget(new QLabel(QString::fromUtf8(symbol)), row, column * 2, Qt::AlignRight);
     auto* label = new QLabel;
     label->setObjectName(name);
     label->setMinimumWidth(56);
@@ -171,7 +178,7 @@ QWidget* Synthesis_Form::Button_Column() {
     return column;
 }
 
-QWidget* Synthesis_Form::Diagram(QGridLayout*& labels) {
+QWidget* Synthesis_Form::Diagram(QGridLayout*& labels, QLabel*& delta, const char* delta_name) {
     auto* panel = new QWidget;
     auto* layout = new QVBoxLayout(panel);
     layout->setContentsMargins(0, 0, 0, 0);
@@ -182,7 +189,92 @@ QWidget* Synthesis_Form::Diagram(QGridLayout*& labels) {
     labels->setHorizontalSpacing(4);
     labels->setVerticalSpacing(2);
     layout->addWidget(values);
+
+    // A row for each displacement (P21, then P31), then a row for each dyad's rotations.
+    lbl_P21mag = Diagram_Label(labels, 0, 0, QStringLiteral("lbl_P21mag"), "|P21|", true);
+    delta = Diagram_Label(labels, 0, 1, QLatin1String(delta_name), "δ2", true);
+    lbl_Alpha2 = Diagram_Label(labels, 0, 2, QStringLiteral("lbl_Alpha2"), "α2", true);
+    const int rotations = positions_ - 1;
+    lbl_Beta2 = Diagram_Label(labels, rotations, 0, QStringLiteral("lbl_Beta2"), "β2", true);
+    lbl_Gamma2 = Diagram_Label(labels, rotations + 1, 0, QStringLiteral("lbl_Gamma2"), "γ2", true);
     return panel;
+}
+
+QLabel* Synthesis_Form::Ground_Angle_Field(QLabel* field) {
+    ground_angles_.push_back(field);
+    return field;
+}
+
+QLabel* Synthesis_Form::Ground_Angle_Label(const QString& name) {
+    auto* label = new QLabel;
+    label->setObjectName(name);
+    label->setMinimumWidth(60);
+    Style_Computed(label);
+    return Ground_Angle_Field(label);
+}
+
+void Synthesis_Form::Lay_Out_Columns(std::initializer_list<QWidget*> left, QWidget* given,
+                                     QWidget* diagram, QLabel* ground_angle,
+                                     std::initializer_list<QWidget*> right) {
+    auto* ground_row = new QHBoxLayout;
+    ground_row->addWidget(new QLabel(QStringLiteral("Angle of ground link")));
+    ground_row->addWidget(ground_angle);
+    ground_row->addWidget(Unit(false));
+    ground_row->addStretch();
+
+    auto* left_column = new QVBoxLayout;
+    for (QWidget* w : left) left_column->addWidget(w);
+    left_column->addStretch();
+    auto* middle = new QVBoxLayout;
+    middle->addWidget(given);
+    middle->addWidget(diagram);
+    middle->addLayout(ground_row);
+    middle->addStretch();
+    auto* right_column = new QVBoxLayout;
+    for (QWidget* w : right) right_column->addWidget(w);
+    right_column->addWidget(Button_Column());
+    auto* columns = new QHBoxLayout(this);
+    columns->addLayout(left_column);
+    columns->addLayout(middle);
+    columns->addLayout(right_column);
+    columns->setSizeConstraint(QLayout::SetFixedSize);
+}
+
+void Synthesis_Form::Form_Activate() {
+    Run_Handler(objectName().toStdString() + ".Form_Activate", [this] {
+        cmd_Print->setEnabled(true);
+        cmd_Copy->setEnabled(true);
+        Show_Units();
+        Show_Ground_Angle(Ground_Angle_On_Activation());
+        Load_Inputs();
+        Update_Diagram();
+        Show_Header(this);
+        Activate_Mode();
+        // The last Calculate no longer stands for what the boxes hold, even when loading them
+        // changed none of them.
+        Inputs_Changed();
+        StatusFlags.Synthesized = kFalse;
+    });
+}
+
+void Synthesis_Form::Load_Common_Inputs(int16_t point_decimals) {
+    const auto& S = SynthesisData;
+    Set_Text(txt_P21x, Box_Text(S.SynthP21x, point_decimals));
+    Set_Text(txt_P21y, Box_Text(S.SynthP21y, point_decimals));
+    Set_Text(txt_Alpha2, Box_Text(S.SynthAlpha2, 2));
+    Set_Text(txt_Beta2, Box_Text(S.SynthBeta2, 2));
+    Set_Text(txt_Gamma2, Box_Text(S.SynthGamma2, 2));
+}
+
+void Synthesis_Form::Show_Displacement(Single x, Single y, Single& magnitude, Single& angle,
+                                       QLabel* magnitude_label, QLabel* angle_label) {
+    Cart_to_Polar(x, y, magnitude, angle);
+    Set_Text(magnitude_label, FNRoundStr(magnitude, 2));
+    Set_Text(angle_label, FNRoundStr(angle, 2));
+}
+
+void Synthesis_Form::Show_Ground_Angle(const std::string& text) {
+    for (QLabel* label : ground_angles_) Set_Text(label, text);
 }
 
 void Synthesis_Form::Show_Units() {
@@ -205,7 +297,9 @@ void Synthesis_Form::Calculated(bool assembled) {
     cmd_Copy->setEnabled(true);
     cmd_Print->setEnabled(true);
     cmd_Done->setEnabled(assembled);
-    if (assembled) cmd_Done->setFocus();
+    if (!assembled) return;
+    Show_Ground_Angle(Rounded(SynthesisData.SynthTheta1, 2));
+    Move_Focus(cmd_Done);
 }
 
 void Synthesis_Form::cmd_Copy_Click() {
@@ -241,12 +335,8 @@ void Synthesis_Form::Set_Text(QLabel* label, const std::string& text) {
 }
 
 void Synthesis_Form::Set_Text(QLineEdit* box, const std::string& text) {
-    if (!box) return;
-    // The length limit is for typing: a text of the program's own is shown whole, and the
-    // box then takes no more than it holds until an edit shortens it.
-    const QString whole = QString::fromStdString(text);
-    box->setMaxLength(std::max(kBoxLength, static_cast<int>(whole.size())));
-    box->setText(whole);
+    // The typing limit is for typing: a text of the program's own is shown whole.
+    if (box) box->setText(QString::fromStdString(text));
 }
 
 void Synthesis_Form::Copy_Box_Texts(const std::vector<const char*>& names) {
@@ -272,16 +362,6 @@ void Synthesis_Form::Style_Given(QWidget* field) {
 
 void Synthesis_Form::Style_Computed(QWidget* field) {
     field->setStyleSheet(QLatin1String(kComputed));
-}
-
-bool Synthesis_Form::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn) {
-        if (auto* box = qobject_cast<QLineEdit*>(watched)) {
-            // After the click that gave the focus has placed the cursor.
-            QTimer::singleShot(0, box, &QLineEdit::selectAll);
-        }
-    }
-    return Legacy_Form::eventFilter(watched, event);
 }
 
 }  // namespace korvamo

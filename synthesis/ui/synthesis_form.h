@@ -1,19 +1,25 @@
 // What the three synthesis screens share: the dark blue form with its frames of boxes and
-// result fields (values the user gives on yellow, computed ones on cyan), the unit labels,
-// the diagram picture, the identity header, the button column and the handlers that work
-// the same on every screen (Copy, Print, Done, Cancel and the edit rule of Inputs_Changed).
+// result fields (values the user gives on yellow, computed ones on cyan), the boxes and
+// diagram labels of P21, Alpha2 and the first rotations of both dyads, the unit labels, the
+// diagram picture, the ground angle, the identity header, the three columns with the button
+// column, the activation that loads the last inputs, and the handlers that work the same on
+// every screen (Copy, Print, Done, Cancel and the edit rule of Inputs_Changed).
+//
+// Every box is a legacy text box: it selects its whole text as it takes the focus and takes
+// at most 9 typed characters, while a text the program writes into it is shown whole.
 #pragma once
 
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QVBoxLayout>
+#include <initializer_list>
 #include <string>
 #include <vector>
 
 #include "foundation/legacy_number.h"
+#include "platform/legacy_controls.h"
 #include "platform/legacy_form.h"
 #include "platform/picture_box_widget.h"
 
@@ -30,6 +36,8 @@ class Synthesis_Form : public Legacy_Form {
     QPushButton* cmd_Print;
     QPushButton* cmd_Done;
     QPushButton* cmd_Cancel;
+    Legacy_TextBox *txt_P21x, *txt_P21y, *txt_Alpha2, *txt_Beta2, *txt_Gamma2;
+    QLabel *lbl_P21mag, *lbl_Alpha2, *lbl_Beta2, *lbl_Gamma2;
 
     // An input changed: Done, Copy and Print are disabled and the dyads no longer count as
     // solved for the inputs.
@@ -51,30 +59,68 @@ class Synthesis_Form : public Legacy_Form {
     // under.
     Synthesis_Form(const QString& name, int positions, std::string print_name, QWidget* parent);
 
+    enum class Dyad { kLeft, kRight };
+
     // A frame with a grid of caption, field and unit rows.
     QGroupBox* Frame(const char* title, QGridLayout*& grid, const QString& name = QString());
-    // An input box (yellow, at most 9 characters) on the next row of the grid; watched for
-    // Change (Inputs_Changed) unless told otherwise; its whole text is selected when it takes
-    // the focus.
-    QLineEdit* Input(QGridLayout* grid, const QString& name, const char* caption, bool length,
-                     bool watched = true);
+    // "Left Dyad Assumed" with Beta2, or "Right Dyad Assumed" with Gamma2; the screen's own
+    // rows follow in the grid.
+    QGroupBox* Assumed_Frame(Dyad dyad, QGridLayout*& grid);
+    // "Given Data Common to both Dyads" with P21x, P21y and Alpha2; the screen's own rows
+    // follow in the grid.
+    QGroupBox* Given_Frame(QGridLayout*& grid);
+    // An input box (yellow) on the next row of the grid; watched for Change (Inputs_Changed)
+    // unless told otherwise.
+    Legacy_TextBox* Input(QGridLayout* grid, const QString& name, const char* caption, bool length,
+                          bool watched = true);
     // A computed field (cyan label) on the next row.
     QLabel* Result(QGridLayout* grid, const QString& name, const char* caption, bool length);
-    // A computed box (cyan) on the next row; it raises no event of its own.
-    QLineEdit* Result_Box(QGridLayout* grid, const QString& name, const char* caption, bool length);
+    // A computed box (cyan) on the next row; it can be typed into but raises no event of its
+    // own.
+    Legacy_TextBox* Result_Box(QGridLayout* grid, const QString& name, const char* caption,
+                               bool length);
     // A value label of the diagram, with the symbol it stands for.
     QLabel* Diagram_Label(QGridLayout* grid, int row, int column, const QString& name,
-                          const QString& symbol, bool given);
+                          const char* symbol, bool given);
     // The unit text beside a field: the length unit, or "deg".
     QLabel* Unit(bool length);
-    QWidget* Button_Column();
-    // The middle column's diagram with the grid its value labels go in.
-    QWidget* Diagram(QGridLayout*& labels);
+    // The middle column's diagram and the grid its value labels go in, holding the labels of
+    // P21 (its angle under the name delta_name), Alpha2, and the first rotation of each dyad
+    // in the rows below the precision points.
+    QWidget* Diagram(QGridLayout*& labels, QLabel*& delta, const char* delta_name);
+    // A field that shows the ground angle of the last linkage assembled here.
+    QLabel* Ground_Angle_Field(QLabel* field);
+    // The ground-angle label of the middle column, under the diagram.
+    QLabel* Ground_Angle_Label(const QString& name);
+    // The three columns: the left one and the right one top to bottom (the buttons end the
+    // right one), the middle one the given data, the diagram and the ground-angle row.
+    void Lay_Out_Columns(std::initializer_list<QWidget*> left, QWidget* given, QWidget* diagram,
+                         QLabel* ground_angle, std::initializer_list<QWidget*> right);
 
+    // Activation, each time the screen becomes active: Print and Copy enabled, the unit
+    // labels, the ground angle, Load_Inputs, Update_Diagram, the header, the screen's mode,
+    // then Done, Copy and Print disabled and Synthesized cleared.
+    void Form_Activate() override;
+    // What the ground-angle fields show as the screen activates.
+    virtual std::string Ground_Angle_On_Activation() const = 0;
+    // The boxes from SynthesisData, the result fields emptied.
+    virtual void Load_Inputs() = 0;
+    // The diagram's labels and picture.
+    virtual void Update_Diagram() = 0;
+    // The screen's own part of activation, after the header.
+    virtual void Activate_Mode() {}
+
+    // The boxes of P21 (with point_decimals) and of Alpha2, Beta2 and Gamma2 (2 decimals).
+    void Load_Common_Inputs(int16_t point_decimals);
+    // A displacement as magnitude and angle, into the fields and onto the diagram's labels.
+    static void Show_Displacement(Single x, Single y, Single& magnitude, Single& angle,
+                                  QLabel* magnitude_label, QLabel* angle_label);
     // Length units show entry 6 of the unit-label table, angles "deg".
     void Show_Units();
     void Draw_Diagram();
-    // After a Calculate: Copy and Print enabled, Done only when a linkage was assembled.
+    // After a Calculate: Copy and Print enabled, Done only when a linkage was assembled, and
+    // then the ground angle shown and the focus on Done. The ground angle of a linkage that
+    // was not assembled stays the last one found.
     void Calculated(bool assembled);
 
     // The controls by objectName.
@@ -94,13 +140,14 @@ class Synthesis_Form : public Legacy_Form {
     static void Style_Given(QWidget* field);
     static void Style_Computed(QWidget* field);
 
-    bool eventFilter(QObject* watched, QEvent* event) override;
-
   private:
+    QWidget* Button_Column();
+    void Show_Ground_Angle(const std::string& text);
+
     int positions_;
     std::string print_name_;
     std::vector<QLabel*> length_units_;
-    std::vector<QLineEdit*> inputs_;
+    std::vector<QLabel*> ground_angles_;
 };
 
 }  // namespace korvamo

@@ -5,6 +5,7 @@
 #include <vector>
 
 #include "foundation/ui_services.h"
+#include "platform/legacy_controls.h"
 #include "synthesis/core/synthesis.h"
 
 namespace korvamo {
@@ -16,7 +17,7 @@ bool Read_Two_Position_Boxes(std::initializer_list<Box_Field> fields) {
         const BoxReading reading = Read_Synthesis_Box(f.box->text().toStdString(), value);
         if (reading != BoxReading::kNumber) {
             MsgBox(Box_Refusal_Message(reading, f.label), vbOKOnly + vbExclamation);
-            f.box->setFocus();
+            Move_Focus(f.box);
             return false;
         }
         values.push_back(value);

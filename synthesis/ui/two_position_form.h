@@ -1,12 +1,10 @@
 // What the two two-position screens share: the same frames of boxes around their own rows
 // (the left and right dyads' assumed and solved fields, the given data common to both), the
-// diagram with its value labels, the ground-angle fields, the three columns, and the
-// activation that loads the last inputs.
+// diagram with its value labels, the ground-angle fields, and the loading of the last inputs.
 #pragma once
 
 #include <QGridLayout>
 #include <QLabel>
-#include <QLineEdit>
 #include <array>
 #include <functional>
 #include <string>
@@ -19,10 +17,9 @@ class Two_Position_Form : public Synthesis_Form {
     Q_OBJECT
 
   public:
-    QLineEdit *txt_P21x, *txt_P21y, *txt_Alpha2;
-    QLineEdit *txt_Beta2, *txt_Phi, *txt_Gamma2, *txt_Xi;
+    Legacy_TextBox *txt_Phi, *txt_Xi;
     std::array<QLabel*, 2> lbl_Theta1{};
-    QLabel *lbl_P21mag, *lbl_Delta, *lbl_Alpha2, *lbl_Beta2, *lbl_Phi, *lbl_Gamma2, *lbl_Xi;
+    QLabel *lbl_Delta, *lbl_Phi, *lbl_Xi;
 
   protected:
     Two_Position_Form(const QString& name, std::string print_name, QWidget* parent);
@@ -39,13 +36,14 @@ class Two_Position_Form : public Synthesis_Form {
     // Builds the frames, the diagram and the columns; called once from the constructor.
     void Build_Grid(const Rows& rows);
 
-    void Form_Activate() override;
+    // The ground angle is emptied: a two-position screen shows only its own.
+    std::string Ground_Angle_On_Activation() const override { return {}; }
     // The seven boxes both screens share from SynthesisData, then the screen's own
     // (Load_Own_Inputs) with its result fields emptied.
-    void Load_Inputs();
+    void Load_Inputs() override;
     virtual void Load_Own_Inputs() = 0;
     // P21's magnitude and angle, the labels that copy the angle boxes, and the picture.
-    void Update_Diagram();
+    void Update_Diagram() override;
 };
 
 }  // namespace korvamo

@@ -406,3 +406,62 @@ def colour_count(path, hex_colour):
                                capture_output=True, text=True, check=True).stdout
     return sum(int(line.split(":")[0]) for line in histogram.splitlines()
                if hex_colour in line)
+
+
+class AccessKeys:
+    """Alt chords in one run of the program, keeping count of the letters that two enabled
+    buttons of a screen share (Calculate and Cancel share C, Copy and Print P): a press of
+    such a letter moves the focus to one of the two and clicks nothing, presses in a row go
+    from the first of them (the one made first) to the second and back, and a press of any
+    other chord that a control or menu answers starts the turn again. A chord no enabled
+    control answers changes no turn."""
+
+    def __init__(self, session, shared="cp"):
+        self.s = session
+        self.turn = {letter: 0 for letter in shared}
+
+    def alt(self, letter):
+        """A chord some enabled control or menu answers."""
+        for shared in self.turn:
+            self.turn[shared] = 0
+        self.s.chord("Alt_L", letter)
+
+    def unanswered(self, letter):
+        """A chord no enabled control answers (a disabled button's, or no control's)."""
+        self.s.chord("Alt_L", letter)
+
+    def focus(self, letter, nth):
+        """The focus to the nth (0 or 1) of the two buttons that share the letter."""
+        for shared in self.turn:
+            if shared != letter:
+                self.turn[shared] = 0
+        if self.turn[letter] % 2 != nth:
+            self.s.chord("Alt_L", letter)
+            self.turn[letter] += 1
+        self.s.chord("Alt_L", letter)
+        self.turn[letter] += 1
+
+    def press(self, letter, nth, key="space"):
+        """The focus to the nth button of the letter, then key (Space or Return) on it."""
+        self.focus(letter, nth)
+        self.s.key(key)
+
+    def open_from_menu(self, home, sequence, what):
+        """A screen opened from the home screen's menus by keys ("Alt+s", "w", ...); the
+        screen, at least 500 wide. Without a window manager nobody gives the keyboard back
+        to the home screen when a modeless screen closes: a click on an empty spot of its
+        menu bar does that first."""
+        x, y, width, _ = self.s.geometry[home]
+        self.s.click(x + width - 8, y + 8)
+        for _ in range(3):
+            for k in sequence:
+                if k.startswith("Alt+"):
+                    self.alt(k[4:])
+                else:
+                    self.s.key(k)
+            screen = self.s.wait_for_dialog(home, 6, 500)
+            if screen:
+                return screen
+            for _ in range(3):
+                self.s.key("Escape")
+        raise RuntimeError(what + " did not appear")

@@ -31,26 +31,13 @@
 #include "synthesis/ui/synthesis_form.h"
 #include "tests/support/scripted_printer.h"
 #include "tests/support/scripted_ui.h"
+#include "tests/synthesis/ui/synthesis_fixture.h"
 
 namespace korvamo {
 namespace {
 
-constexpr const char* kResult = " The resulting link lengths";
-
-class SynthesisScreens : public ::testing::Test {
+class SynthesisScreens : public testing::Synthesis_Fixture {
   protected:
-    void SetUp() override {
-        Start_Records();
-        UnitSettings.UnitSystem = 1;
-        Set_Units(1, UnitSettings.UnitLabels, 19);
-        Example_Grashof();
-        Example_Syntest();
-        RunSettings.CalcMode = 3;
-    }
-    void TearDown() override {
-        Unload_Factory_Forms();
-        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    }
     template <class T>
     T& Open() {
         T& screen = Load_Screen<T>();
@@ -67,14 +54,7 @@ class SynthesisScreens : public ::testing::Test {
     }
     static std::string Text(QLabel* label) { return label->text().toStdString(); }
     static std::string Text(QLineEdit* box) { return box->text().toStdString(); }
-    int Results_Shown() const {
-        int n = 0;
-        for (const auto& box : ui.boxes) n += box.prompt.rfind(kResult, 0) == 0;
-        return n;
-    }
 
-    testing::ScriptedUi ui;
-    testing::ScriptedPrinter printer;
     ModalRunner runner;
 };
 
@@ -328,7 +308,7 @@ class ProbingUi : public testing::ScriptedUi {
     std::function<std::string()> probe;
     std::vector<std::string> seen;
     int32_t MsgBox(const std::string& prompt, int32_t style, const std::string& title) override {
-        if (probe && prompt.rfind(kResult, 0) == 0) seen.push_back(probe());
+        if (probe && prompt.rfind(testing::kSynthesisResult, 0) == 0) seen.push_back(probe());
         return ScriptedUi::MsgBox(prompt, style, title);
     }
 };
@@ -355,20 +335,16 @@ TEST_F(SynthesisScreens, TheResultMessageComesOverFilledResults) {
     EXPECT_EQ(probing.seen[0], Text(t.lbl_Wmag[0]) + "|" + Text(t.lbl_Xi[1]));
 }
 
-// The program's own texts are shown whole in the 9-character boxes; the limit is for typing.
+// The program's own texts are shown whole in the 9-character boxes; the limit is for typing
+// (synthesis_keys_test.cpp types into them).
 TEST_F(SynthesisScreens, TextsTheProgramWritesAreNotCut) {
     auto& b = Open<frm_Synth2B>();
-    EXPECT_EQ(b.txt_P21x->maxLength(), 9);
     b.txt_P21x->setText(QStringLiteral("2000000"));
     b.cmd_Calc->click();
     const std::string wmag = Text(b.txt_Wmag);
     EXPECT_GT(wmag.size(), 9u) << wmag;
     EXPECT_EQ(wmag, PlainNumberDouble(FNRound(SynthesisData.SynthWmag, 2)));
     EXPECT_EQ(Text(b.lbl_Wmag), wmag);
-    b.hide();
-    // Loading the boxes again brings the limit back with their short texts.
-    auto& again = Open<frm_Synth2B>();
-    EXPECT_EQ(again.txt_Wmag->maxLength(), 9);
 }
 
 // A disabled Done is drawn in grey, not in the black of an enabled button.

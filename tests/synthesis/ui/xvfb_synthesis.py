@@ -23,24 +23,7 @@ def main():
     program = subprocess.Popen([binary], env=env)
     s = xwalk.Session(out)
 
-    def open_from_menu(home, keys, what):
-        # Without a window manager nobody gives the keyboard back to the home screen when
-        # the modeless input screen closes: a click on an empty spot of its menu bar does.
-        x, y, width, _ = s.geometry[home]
-        s.click(x + width - 8, y + 8)
-        for _ in range(3):
-            for k in keys:
-                if k.startswith("Alt+"):
-                    alt(k[4:])
-                else:
-                    s.key(k)
-            screen_ = s.wait_for_dialog(home, 6, 500)
-            if screen_:
-                return screen_
-            s.key("Escape")
-            s.key("Escape")
-            s.key("Escape")
-        raise RuntimeError(what + " did not appear")
+    keys = xwalk.AccessKeys(s)
 
     def box_then_back(screen_, name, press):
         """press raises a message box; it is shot and answered with Enter."""
@@ -51,39 +34,21 @@ def main():
             raise RuntimeError(name + " did not close")
         return box
 
-    # Calculate and Cancel share Alt+C, Copy and Print Alt+P: presses of one in a row put
-    # the focus on the buttons in turn (starting with Calculate, Copy), and Space presses the
-    # one with the focus. Any other Alt chord starts the turn again.
-    turn = {"c": 0, "p": 0}
-
-    def alt(letter):
-        for shared in turn:
-            turn[shared] = 0
-        s.chord("Alt_L", letter)
-
-    def shared_button(letter, nth):
-        """Focuses the nth (0 or 1) of the two buttons that share the letter and presses it."""
-        for shared in turn:
-            if shared != letter:
-                turn[shared] = 0
-        if turn[letter] % 2 != nth:
-            s.chord("Alt_L", letter)
-            turn[letter] += 1
-        s.chord("Alt_L", letter)
-        turn[letter] += 1
-        s.key("space")
+    # Calculate and Cancel share Alt+C, Copy and Print Alt+P: the letter puts the focus on
+    # one of them and Space presses it.
+    alt = keys.alt
 
     def calculate():
-        shared_button("c", 0)
+        keys.press("c", 0)
 
     def cancel():
-        shared_button("c", 1)
+        keys.press("c", 1)
 
     def copy():
-        shared_button("p", 0)
+        keys.press("p", 0)
 
     def print_form():
-        shared_button("p", 1)
+        keys.press("p", 1)
 
     steps = []
     try:
@@ -103,7 +68,7 @@ def main():
 
         # Two positions, three angles: the focus is in Beta2; letters there are refused, then
         # the test data's 45 is calculated.
-        synth = open_from_menu(home, ["Alt+s", "w", "a"], "frm_Synth2A")
+        synth = keys.open_from_menu(home, ["Alt+s", "w", "a"], "frm_Synth2A")
         s.shot("x_synth2a.png")
         s.type_text("abc")
         box_then_back(synth, "x_synth2a_refused.png", calculate)
@@ -113,7 +78,7 @@ def main():
 
         # Two positions, assumed vector (the vectors Z and S of the first screen): an empty
         # Beta2 is refused.
-        synth = open_from_menu(home, ["Alt+s", "w", "v"], "frm_Synth2B")
+        synth = keys.open_from_menu(home, ["Alt+s", "w", "v"], "frm_Synth2B")
         s.shot("x_synth2b.png")
         s.key("BackSpace")
         box_then_back(synth, "x_synth2b_refused.png", calculate)
@@ -122,7 +87,7 @@ def main():
         hand_over(synth, "synth2b")
 
         # Three positions, free pivots: a number beyond range in Beta2 is a run-time error.
-        synth = open_from_menu(home, ["Alt+s", "h", "u"], "frm_Synth3")
+        synth = keys.open_from_menu(home, ["Alt+s", "h", "u"], "frm_Synth3")
         s.shot("x_synth3_free.png")
         s.type_text("1e400")
         box_then_back(synth, "x_synth3_free_error.png", calculate)
@@ -130,21 +95,21 @@ def main():
         cancel()
         if not s.wait_for_return_to(home, 10):
             raise RuntimeError("Cancel did not close frm_Synth3")
-        synth = open_from_menu(home, ["Alt+s", "h", "u"], "frm_Synth3")
+        synth = keys.open_from_menu(home, ["Alt+s", "h", "u"], "frm_Synth3")
         box_then_back(synth, "x_synth3_free_result.png", calculate)
         hand_over(synth, "synth3_free")
 
         # Three positions, specified pivots, from the Synthesis Test Linkage: the focus is in
         # O2x; a number beyond range there is a run-time error. Cancel, open it again, and
         # calculate the linkage from its pivots; Copy's box; Done.
-        synth = open_from_menu(home, ["Alt+e", "s"], "frm_Synth3")
+        synth = keys.open_from_menu(home, ["Alt+e", "s"], "frm_Synth3")
         s.shot("x_synth3_pivots.png")
         s.type_text("1e400")
         box_then_back(synth, "x_synth3_pivots_error.png", calculate)
         cancel()
         if not s.wait_for_return_to(home, 10):
             raise RuntimeError("Cancel did not close frm_Synth3")
-        synth = open_from_menu(home, ["Alt+e", "s"], "frm_Synth3")
+        synth = keys.open_from_menu(home, ["Alt+e", "s"], "frm_Synth3")
         box_then_back(synth, "x_synth3_pivots_result.png", calculate)
         box_then_back(synth, "x_synth3_pivots_copy.png", copy)
 
@@ -175,7 +140,7 @@ def main():
         hand_over(synth, "synth3_pivots")
 
         # The menu's own item for specified pivots: the pivots of the last synthesis again.
-        synth = open_from_menu(home, ["Alt+s", "h", "s"], "frm_Synth3")
+        synth = keys.open_from_menu(home, ["Alt+s", "h", "s"], "frm_Synth3")
         box_then_back(synth, "x_synth3_spec_result.png", calculate)
         hand_over(synth, "synth3_spec")
     except RuntimeError as problem:
