@@ -77,7 +77,7 @@ def main():
         # Plot, the four-window selection, its last preset: the spectrum's four rows.
         plot_type, _ = w.next_screen(home_screen, lambda: w.chord("Alt_L", "p"),
                                      "the plot-type screen")
-        select3, _ = w.next_screen(plot_type, lambda: w.key("Return"),
+        select3, _ = w.next_screen(plot_type, lambda: w.chord("Alt_L", "d"),
                                    "the four-window selection")
         w.key("End")
         w.shot("x_fft_select.png")
