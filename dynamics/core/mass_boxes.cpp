@@ -2,9 +2,6 @@
 // the texts the boxes are filled with.
 #include "dynamics/core/mass_boxes.h"
 
-#include <cstdio>
-#include <cstdlib>
-
 #include "dynamics/core/number_box.h"
 #include "engine/dynamics_records.h"
 #include "foundation/records.h"
@@ -14,7 +11,7 @@
 namespace korvamo {
 
 const std::string kMassBoxMessage =
-    "Each box must hold a number of at most 9 characters, such as 0.25 or -1.5E-3.\r"
+    "Each box must hold a number, such as 0.25 or -1.5E-3.\r"
     "Please enter a numeric value in this box.";
 
 namespace {
@@ -73,7 +70,6 @@ std::string Mass_Box_Name(const MassBox& box) {
 }
 
 std::optional<Single> Read_Mass_Box(std::string_view text) {
-    if (text.size() > static_cast<size_t>(kMassBoxLength)) return std::nullopt;
     return Read_Number_Box(text);
 }
 
@@ -97,29 +93,14 @@ std::optional<size_t> Store_Mass_Boxes(const std::vector<std::string>& texts) {
     return std::nullopt;
 }
 
-std::string Mass_Box_Text(Single value) {
-    std::string text = PlainNumber(value);
-    for (int digits = 6; digits >= 1 && text.size() > static_cast<size_t>(kMassBoxLength);
-         --digits) {
-        char buffer[32];
-        std::snprintf(buffer, sizeof buffer, "%.*e", digits - 1, static_cast<double>(value));
-        text = PlainNumber(static_cast<Single>(std::strtod(buffer, nullptr)));
-    }
-    return text;
-}
-
 std::vector<std::string> Mass_Box_Texts() {
     std::vector<std::string> texts;
     for (const MassBox& box : Mass_Boxes()) {
         const Single value = Field(box, MassProperties);
-        if (box.kind == MassBoxKind::AngCG) {
-            std::string degrees = FNRoundStrPlain(static_cast<double>(value) * kRadToDeg, 2);
-            if (degrees.size() > static_cast<size_t>(kMassBoxLength))
-                degrees = Mass_Box_Text(static_cast<Single>(FNRound(CSng(value * kRadToDeg), 2)));
-            texts.push_back(degrees);
-        } else {
-            texts.push_back(Mass_Box_Text(value));
-        }
+        if (box.kind == MassBoxKind::AngCG)
+            texts.push_back(FNRoundStrPlain(static_cast<double>(value) * kRadToDeg, 2));
+        else
+            texts.push_back(PlainNumber(value));
     }
     return texts;
 }

@@ -41,13 +41,13 @@ const std::vector<MassBox>& Mass_Boxes();
 // The control's name with its index, as "txt_Mass(2)".
 std::string Mass_Box_Name(const MassBox& box);
 
-// Boxes take at most this many characters.
+// The user types at most this many characters into a box; a text the screen writes (a
+// value's plain number text) may be longer and is read back whole.
 constexpr int kMassBoxLength = 9;
 
 // The whole text must be one number: blanks around it, an optional sign, digits with at
 // most one decimal point, an optional exponent (E or D, with digits). A text that is empty,
-// holds anything else, is longer than a box takes, or whose value lies beyond the single
-// range is refused (nullopt).
+// holds anything else, or whose value lies beyond the single range is refused (nullopt).
 std::optional<Single> Read_Mass_Box(std::string_view text);
 
 // The refusal, with the focus then in the offending box.
@@ -60,11 +60,8 @@ extern const std::string kMassBoxMessage;
 std::optional<size_t> Store_Mass_Boxes(const std::vector<std::string>& texts);
 
 // The texts of Mass_Boxes from MassProperties: plain number texts, the CG angles in degrees
-// rounded to 2 decimals as for a box that is read back. A text never exceeds a box's
-// length: a value whose plain text would is written with as many significant digits as fit.
+// rounded to 2 decimals as for a box that is read back. Each reads back as the value it
+// shows, whatever its length.
 std::vector<std::string> Mass_Box_Texts();
-
-// The plain number text of a value in at most kMassBoxLength characters.
-std::string Mass_Box_Text(Single value);
 
 }  // namespace korvamo

@@ -1,14 +1,10 @@
 // The balancing screen.
 #include "dynamics/ui/frm_Balance.h"
 
-#include <QEvent>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QGroupBox>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QShowEvent>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -40,9 +36,8 @@ QString Indexed(const char* name, int i) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
 }
 
-QLineEdit* Make_Box(QWidget* parent, const QString& name) {
-    auto* box = new QLineEdit(parent);
-    box->setObjectName(name);
+Legacy_TextBox* Make_Box(QWidget* parent, const QString& name) {
+    auto* box = new Legacy_TextBox(name, parent);
     box->setAlignment(Qt::AlignRight);
     box->setStyleSheet(QStringLiteral("background: rgb(255,255,0);"));
     box->setMaximumWidth(90);
@@ -57,10 +52,6 @@ QLabel* Make_Label(QWidget* parent, const QString& name, const QString& text = {
 
 QPushButton* Make_Button(QWidget* parent, const char* name, const char* text) {
     return new Legacy_Button(QString::fromUtf8(text), QString::fromUtf8(name), parent);
-}
-
-bool Is_Enter(const QKeyEvent* key) {
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
 
 void Slot(int16_t slot, int16_t kind, int16_t index) {
@@ -173,19 +164,28 @@ frm_Balance::frm_Balance() : Legacy_Form(QStringLiteral("frm_Balance")) {
     Connect_Handler(cmd_Print, &QPushButton::clicked, this, &B::cmd_Print_Click,
                     "frm_Balance.PrintForm");
     Connect_Handler(cmd_Done, &QPushButton::clicked, this, &B::cmd_Done_Click, "frm_Balance.Done");
+    // Each box's rule runs as the user leaves it (Tab, a click elsewhere, an access key) and,
+    // but for the MR product, on Enter. The MR product box keeps its cursor where the click
+    // put it; the others select their whole text as they are entered. Any change of a text
+    // sets the edit flag that the mass and coefficient rules wait for.
+    auto connect_box = [this](Legacy_TextBox* box, Box which) {
+        Connect_Handler(
+            box, &Legacy_TextBox::LostFocus, this,
+            [which](frm_Balance* screen) { screen->Leave_Box(which); }, "frm_Balance.Box");
+        QObject::connect(box, &Legacy_TextBox::Change, this, [this] { edited_ = true; });
+    };
     for (int link : {2, 4}) {
-        for (QLineEdit* box :
-             {txt_BerkMass[static_cast<size_t>(link)], txt_Radius[static_cast<size_t>(link)],
-              txt_MRproduct[static_cast<size_t>(link)]}) {
-            box->installEventFilter(this);
-            QObject::connect(box, &QLineEdit::textEdited, this, [this] { edited_ = true; });
-        }
+        const auto k = static_cast<size_t>(link);
+        connect_box(txt_BerkMass[k], {BalanceBox::Mass, link});
+        connect_box(txt_Radius[k], {BalanceBox::Radius, link});
+        connect_box(txt_MRproduct[k], {BalanceBox::MRProduct, link});
+        txt_MRproduct[k]->Set_Select_On_Focus(false);
+        txt_MRproduct[k]->Set_Enter_Leaves(false);
     }
-    txt_Fluct->installEventFilter(this);
-    QObject::connect(txt_Fluct, &QLineEdit::textEdited, this, [this] { edited_ = true; });
+    connect_box(txt_Fluct, {BalanceBox::Fluct, 0});
 }
 
-QLineEdit* frm_Balance::Box_Control(BalanceBox kind, int link) const {
+Legacy_TextBox* frm_Balance::Box_Control(BalanceBox kind, int link) const {
     const auto k = static_cast<size_t>(link);
     switch (kind) {
         case BalanceBox::Mass:
@@ -200,61 +200,12 @@ QLineEdit* frm_Balance::Box_Control(BalanceBox kind, int link) const {
     return txt_Fluct;
 }
 
-bool frm_Balance::Find_Box(QObject* watched, Box& box) const {
-    for (int link : {2, 4}) {
-        for (BalanceBox kind : {BalanceBox::Mass, BalanceBox::Radius, BalanceBox::MRProduct}) {
-            if (watched == Box_Control(kind, link)) {
-                box = {kind, link};
-                return true;
-            }
-        }
-    }
-    if (watched == txt_Fluct) {
-        box = {BalanceBox::Fluct, 0};
-        return true;
-    }
-    return false;
-}
-
-bool frm_Balance::eventFilter(QObject* watched, QEvent* event) {
-    Box box{};
-    if (!Find_Box(watched, box)) return Legacy_Form::eventFilter(watched, event);
-    auto leave = [&] {
-        if (in_box_handler_) return;
-        in_box_handler_ = true;
-        Run_Handler("frm_Balance.Box", [&] { Leave_Box(box); });
-        in_box_handler_ = false;
-    };
-    switch (event->type()) {
-        case QEvent::FocusIn:
-            if (box.kind != BalanceBox::MRProduct)
-                QTimer::singleShot(0, static_cast<QLineEdit*>(watched), &QLineEdit::selectAll);
-            break;
-        case QEvent::FocusOut: {
-            // A message box or another window taking over is not the user leaving the box.
-            const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) leave();
-            break;
-        }
-        case QEvent::KeyPress:
-            // The product box answers its leaving only, as Enter leaves nothing there.
-            if (Is_Enter(static_cast<QKeyEvent*>(event)) && box.kind != BalanceBox::MRProduct) {
-                leave();
-                return true;
-            }
-            break;
-        default:
-            break;
-    }
-    return Legacy_Form::eventFilter(watched, event);
-}
-
-void frm_Balance::Focus_Back(QLineEdit* box) {
-    box->setFocus(Qt::OtherFocusReason);
+void frm_Balance::Focus_Back(Legacy_TextBox* box) {
+    Move_Focus(box);
 }
 
 void frm_Balance::Leave_Box(const Box& box) {
-    QLineEdit* control = Box_Control(box.kind, box.link);
+    Legacy_TextBox* control = Box_Control(box.kind, box.link);
     const std::string text = control->text().toStdString();
     BoxEdit edit;
     switch (box.kind) {
@@ -283,8 +234,10 @@ void frm_Balance::Leave_Box(const Box& box) {
     }
     if (edit.other != BalanceBox::Fluct)
         Box_Control(edit.other, box.link)->setText(QString::fromStdString(edit.other_text));
-    cmd_Done->setEnabled(false);
-    Calculate(false);
+    // Done waits for the Calculate this edit runs. It is held back only when that fails:
+    // the leave may be on its way to Done (a click or its access key), which a button
+    // disabled under the focus, even for a moment, would lose.
+    if (!Calculate(false)) cmd_Done->setEnabled(false);
     edited_ = false;
 }
 
@@ -306,7 +259,7 @@ void frm_Balance::Form_Activate() {
         lbl_Unit[3]->setText(QString::fromStdString(labels[6]));
         cmd_copy->setEnabled(false);
         cmd_Print->setEnabled(false);
-        cmd_Calc->setFocus(Qt::OtherFocusReason);
+        Move_Focus(cmd_Calc);
     });
 }
 
@@ -333,9 +286,9 @@ void frm_Balance::cmd_Calc_Click() {
     Calculate(true);
 }
 
-void frm_Balance::Calculate(bool focus_done) {
+bool frm_Balance::Calculate(bool focus_done) {
     WaitCursor wait;
-    if (!Forces_Current()) return;
+    if (!Forces_Current()) return false;
     const BalanceTexts texts{txt_BerkMass[2]->text().toStdString(),
                              txt_Radius[2]->text().toStdString(),
                              txt_BerkMass[4]->text().toStdString(),
@@ -343,7 +296,7 @@ void frm_Balance::Calculate(bool focus_done) {
     if (const auto refused = Store_Balance_Boxes(texts, coefficient_)) {
         MsgBox(refused->message, vbOKOnly + vbExclamation);
         Focus_Back(Box_Control(refused->box, refused->link));
-        return;
+        return false;
     }
     auto& B = BalanceData;
     bool balanced = false;
@@ -356,7 +309,7 @@ void frm_Balance::Calculate(bool focus_done) {
         Show_Graphs(false);
         pct_Pict1->Cls();
         pct_Pict1->hide();
-        return;
+        return false;
     }
     const TFlywheelReport report = Fly_Calc(coefficient_, DynamicsResults.TorqueBalanced);
     pct_Pict1->Print_Lines(Fly_Report_Lines(report, UnitSettings.UnitLabels[9]), kReportRuleAfter);
@@ -365,10 +318,11 @@ void frm_Balance::Calculate(bool focus_done) {
     pct_Pict1->show();
     cmd_Done->setEnabled(true);
     // A Calculate started by leaving a box leaves the focus where the user put it.
-    if (focus_done) cmd_Done->setFocus(Qt::OtherFocusReason);
+    if (focus_done) Move_Focus(cmd_Done);
     cmd_Print->setEnabled(true);
     cmd_copy->setEnabled(true);
     PlotForceTorque();
+    return true;
 }
 
 void frm_Balance::PlotForceTorque() {

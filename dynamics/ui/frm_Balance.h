@@ -6,7 +6,6 @@
 #pragma once
 
 #include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <array>
@@ -15,6 +14,7 @@
 #include "dynamics/ui/report_picture.h"
 #include "foundation/legacy_number.h"
 #include "platform/graph_control.h"
+#include "platform/legacy_controls.h"
 #include "platform/legacy_form.h"
 
 namespace korvamo {
@@ -26,8 +26,8 @@ class frm_Balance : public Legacy_Form {
     frm_Balance();
 
     // Indexed by link (2 and 4 used).
-    std::array<QLineEdit*, 5> txt_BerkMass{}, txt_Radius{}, txt_MRproduct{};
-    QLineEdit* txt_Fluct;
+    std::array<Legacy_TextBox*, 5> txt_BerkMass{}, txt_Radius{}, txt_MRproduct{};
+    Legacy_TextBox* txt_Fluct;
     std::array<QLabel*, 4> lbl_Unit{};
     QLabel *lbl_MR2, *lbl_Ang2, *lbl_MR4, *lbl_Ang4, *lbl_Header;
     std::array<QLabel*, 2> lbl_Function{}, lbl_Component{};
@@ -46,7 +46,6 @@ class frm_Balance : public Legacy_Form {
 
   protected:
     void Form_Activate() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void showEvent(QShowEvent* event) override;
 
   private:
@@ -54,19 +53,17 @@ class frm_Balance : public Legacy_Form {
         BalanceBox kind;
         int link;
     };
-    bool Find_Box(QObject* watched, Box& box) const;
-    QLineEdit* Box_Control(BalanceBox kind, int link) const;
+    Legacy_TextBox* Box_Control(BalanceBox kind, int link) const;
     void Leave_Box(const Box& box);
     void Show_Graphs(bool visible);
     // Calculate's work; focus_done puts the focus on Done afterwards (the button's click, not
-    // a box left by the user).
-    void Calculate(bool focus_done);
-    void Focus_Back(QLineEdit* box);
+    // a box left by the user). True when the linkage was balanced.
+    bool Calculate(bool focus_done);
+    void Focus_Back(Legacy_TextBox* box);
 
     QPointer<QWidget> opener_;
     Single coefficient_ = 0.05f;
     bool edited_ = false;
-    bool in_box_handler_ = false;
 };
 
 }  // namespace korvamo

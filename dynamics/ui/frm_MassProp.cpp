@@ -2,11 +2,9 @@
 // Done and Cancel.
 #include "dynamics/ui/frm_MassProp.h"
 
-#include <QEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
 #include <QPalette>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <optional>
 #include <string>
@@ -76,16 +74,19 @@ frm_MassProp::frm_MassProp(QWidget* parent) : Legacy_Form(QStringLiteral("frm_Ma
             label->setFixedWidth(kCaptionWidth);
             grid->addWidget(label, r, 0);
             auto make = [&](int link, bool shown) {
-                auto* edit = new QLineEdit(QStringLiteral("0"), box);
-                edit->setObjectName(QString::fromStdString(Indexed(row.array, link)));
+                // Entering a box selects its whole text; Enter in it does nothing more than
+                // leave it, and nothing is done on leaving one. The limit is the user's
+                // typing: a value the screen writes is shown whole.
+                auto* edit =
+                    new Legacy_TextBox(QString::fromStdString(Indexed(row.array, link)), box);
+                edit->setText(QStringLiteral("0"));
                 edit->setAlignment(Qt::AlignRight);
-                edit->setMaxLength(kMassBoxLength);
+                edit->Set_Typing_Limit(kMassBoxLength);
                 edit->setFixedWidth(kBoxWidth);
                 QPalette palette = edit->palette();
                 palette.setColor(QPalette::Base, Qt::yellow);
                 palette.setColor(QPalette::Text, Qt::black);
                 edit->setPalette(palette);
-                edit->installEventFilter(this);
                 (*row.boxes)[static_cast<size_t>(link)] = edit;
                 grid->addWidget(edit, r, link - 1);
                 if (!shown) edit->hide();
@@ -196,17 +197,17 @@ frm_MassProp::frm_MassProp(QWidget* parent) : Legacy_Form(QStringLiteral("frm_Ma
                     "frm_MassProp.Cancel");
     for (BoxArray* array : {&txt_Mass, &txt_Inertia, &txt_DistCG, &txt_AngCG, &txt_MagForce,
                             &txt_AngForce, &txt_DistP, &txt_AngP, &txt_Torque, &txt_Frict})
-        for (QLineEdit* box : *array)
+        for (Legacy_TextBox* box : *array)
             if (box)
                 Connect_Handler(
-                    box, &QLineEdit::textChanged, this,
+                    box, &Legacy_TextBox::Change, this,
                     [](S* screen) {
                         if (!screen->filling_) screen->DataChanged();
                     },
                     "frm_MassProp.Change");
 }
 
-QLineEdit* frm_MassProp::Box(const MassBox& box) const {
+Legacy_TextBox* frm_MassProp::Box(const MassBox& box) const {
     const BoxArray* arrays[] = {&txt_Mass,     &txt_Inertia,  &txt_DistCG, &txt_AngCG,
                                 &txt_MagForce, &txt_AngForce, &txt_DistP,  &txt_AngP,
                                 &txt_Torque,   &txt_Frict};
@@ -249,7 +250,7 @@ void frm_MassProp::DataChanged() {
 void frm_MassProp::Form_Activate() {
     cmd_Print->setEnabled(true);
     cmd_Copy->setEnabled(true);
-    cmd_Solve->setFocus();
+    Move_Focus(cmd_Solve);
     Fill_Boxes();
     Set_Unit_Labels();
     if (!matrix_shown_) DataChanged();
@@ -259,16 +260,6 @@ void frm_MassProp::Form_Activate() {
 void frm_MassProp::showEvent(QShowEvent* event) {
     if (QWidget* from = Current_Window(); from != this) opener_ = from;
     Legacy_Form::showEvent(event);
-}
-
-bool frm_MassProp::eventFilter(QObject* watched, QEvent* event) {
-    if (event->type() == QEvent::FocusIn) {
-        if (auto* box = qobject_cast<QLineEdit*>(watched)) {
-            // After the click that gave the focus has placed the cursor.
-            QTimer::singleShot(0, box, &QLineEdit::selectAll);
-        }
-    }
-    return Legacy_Form::eventFilter(watched, event);
 }
 
 void frm_MassProp::cmd_Solve_Click() {
@@ -283,14 +274,14 @@ void frm_MassProp::cmd_Solve_Click() {
         if (!refused) Solve_Forces();
     }
     if (refused) {
-        QLineEdit* box = Box(Mass_Boxes()[*refused]);
+        Legacy_TextBox* box = Box(Mass_Boxes()[*refused]);
         MsgBox(kMassBoxMessage, vbOKOnly + vbExclamation);
-        box->setFocus();
+        Move_Focus(box);
         box->selectAll();
         return;
     }
     for (QPushButton* b : {cmd_Done, cmd_Matrix, cmd_Print, cmd_Copy}) b->setEnabled(true);
-    cmd_Done->setFocus();
+    Move_Focus(cmd_Done);
 }
 
 void frm_MassProp::cmd_Matrix_Click() {

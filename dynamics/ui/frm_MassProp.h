@@ -7,12 +7,12 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <array>
 
 #include "dynamics/core/mass_boxes.h"
+#include "platform/legacy_controls.h"
 #include "platform/legacy_form.h"
 
 namespace korvamo {
@@ -23,7 +23,7 @@ class frm_MassProp : public Legacy_Form {
   public:
     explicit frm_MassProp(QWidget* parent = nullptr);
 
-    using BoxArray = std::array<QLineEdit*, 5>;  // indexed by link; nullptr where none
+    using BoxArray = std::array<Legacy_TextBox*, 5>;  // indexed by link; nullptr where none
 
     QLabel* lbl_Link;
     std::array<QLabel*, 5> lbl_LinkNo{};  // 2 to 4
@@ -40,7 +40,7 @@ class frm_MassProp : public Legacy_Form {
     QPushButton *cmd_Solve, *cmd_Matrix, *cmd_Copy, *cmd_Print, *cmd_Done, *cmd_Cancel;
 
     // The box behind an entry of Mass_Boxes.
-    QLineEdit* Box(const MassBox& box) const;
+    Legacy_TextBox* Box(const MassBox& box) const;
 
     // The boxes from MassProperties, as a model file is read; counts as an edit.
     void Fill_From_Model();
@@ -58,7 +58,6 @@ class frm_MassProp : public Legacy_Form {
   protected:
     void Form_Activate() override;
     void showEvent(QShowEvent* event) override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     // Closing the window is Cancel.
     void reject() override;
 

@@ -465,3 +465,21 @@ class AccessKeys:
             for _ in range(3):
                 self.s.key("Escape")
         raise RuntimeError(what + " did not appear")
+
+
+def no_screen_over(session, screen, seconds=2):
+    """True when screen is still on top after the time: no box came over it and it did not
+    close."""
+    return session.wait_for_screen(screen, seconds) is None
+
+
+def open_fourier(session, home):
+    """Calculate FFT from the home screen's FFT menu (File and FFT share the letter F, so
+    the menu is clicked, at its place in the home screen's fixed layout); the Fourier
+    screen's window."""
+    _, (hx, hy, _, _) = session.top()
+
+    def press():
+        session.click(hx + 316, hy + 9)
+        session.click(hx + 340, hy + 32)
+    return session.press_until_next_screen(home, press, tries=2, what="the Fourier screen")

@@ -1,6 +1,6 @@
 // The dynamics screen's boxes without a screen: what a box's text must be, the all-or-
 // nothing store into MassProperties with the CG angles in radians, and the texts the boxes
-// are filled with, which read back as the values they show and fit a box.
+// are filled with, which read back as the values they show, however long.
 #include "dynamics/core/mass_boxes.h"
 
 #include <gtest/gtest.h>
@@ -26,7 +26,7 @@ struct TextCase {
 
 class MassBoxText : public ::testing::TestWithParam<TextCase> {};
 
-TEST_P(MassBoxText, WholeTextIsOneNumberThatFitsABoxAndASingle) {
+TEST_P(MassBoxText, WholeTextIsOneNumberWithinTheSingleRange) {
     const TextCase& c = GetParam();
     const std::optional<Single> value = Read_Mass_Box(c.text);
     ASSERT_EQ(value.has_value(), c.taken) << '"' << c.text << '"';
@@ -50,8 +50,10 @@ INSTANTIATE_TEST_SUITE_P(
         TextCase{"ExponentWithoutDigits", "1E", false, 0}, TextCase{"InnerBlank", "1 2", false, 0},
         TextCase{"Comma", "1,5", false, 0}, TextCase{"BeyondDouble", "1e400", false, 0},
         TextCase{"BeyondSingle", "1e39", false, 0},
-        TextCase{"TenCharacters", "1234567890", false, 0},
-        TextCase{"TenWithBlanks", " 0.000001 ", false, 0}),
+        // Longer than the user can type: a text the screen wrote, read whole.
+        TextCase{"TenCharacters", "1234567890", true, 1234567890},
+        TextCase{"TwelveCharacters", "1.234567E-05", true, 1.234567e-5},
+        TextCase{"TenWithBlanks", " 0.000001 ", true, 1e-6}),
     [](const auto& row) { return std::string(row.param.name); });
 
 class MassBoxStore : public ::testing::Test {
@@ -123,6 +125,8 @@ TEST_F(MassBoxStore, ARefusedBoxStoresNothing) {
     EXPECT_EQ(Store_Mass_Boxes(texts), 2u);
 }
 
+// Plain number texts, whatever their length (the box limits the user's typing, not the
+// screen's texts): a value read back from its box is the value stored.
 TEST_F(MassBoxStore, FilledTextsReadBackAsTheValuesTheyShow) {
     auto& m = MassProperties;
     m.LinkMass[2] = 0.002f;
@@ -130,21 +134,21 @@ TEST_F(MassBoxStore, FilledTextsReadBackAsTheValuesTheyShow) {
     m.CGLocation[0][4] = 1.234567e-5f;
     m.ForceMag[3] = 3e20f;
     m.CGLocation[1][2] = static_cast<Single>(-45.5 * kDegToRad);
+    const TMassProperties stored = m;
     const std::vector<std::string> texts = Mass_Box_Texts();
     EXPECT_EQ(texts[0], "0.002");
     EXPECT_EQ(texts[3], "-45.50");
-    EXPECT_EQ(texts[5], "-0.123457");
-    EXPECT_EQ(texts[10], "0.0000123");
+    EXPECT_EQ(texts[5], "-0.1234567");
+    EXPECT_EQ(texts[10], "0.00001234567");
     EXPECT_EQ(texts[12], "3E+20");
-    for (const std::string& text : texts) {
-        EXPECT_LE(text.size(), static_cast<size_t>(kMassBoxLength)) << text;
-        EXPECT_TRUE(Read_Mass_Box(text)) << text;
-    }
-    // Read back, the shortened texts keep six and three significant digits.
+    for (const std::string& text : texts) EXPECT_TRUE(Read_Mass_Box(text)) << text;
     ASSERT_FALSE(Store_Mass_Boxes(texts));
-    EXPECT_EQ(m.LinkInertia[3], -0.123457f);
-    EXPECT_EQ(m.CGLocation[0][4], 1.23e-5f);
-    EXPECT_EQ(m.LinkMass[2], 0.002f);
+    EXPECT_EQ(m.LinkInertia[3], stored.LinkInertia[3]);
+    EXPECT_EQ(m.CGLocation[0][4], stored.CGLocation[0][4]);
+    EXPECT_EQ(m.ForceMag[3], stored.ForceMag[3]);
+    EXPECT_EQ(m.LinkMass[2], stored.LinkMass[2]);
+    // The CG angle as shown, two decimals of its degrees.
+    EXPECT_EQ(m.CGLocation[1][2], static_cast<Single>(-45.5 * kDegToRad));
 }
 
 }  // namespace

@@ -3,8 +3,6 @@
 // balancing and Fourier screens' tests.
 #pragma once
 
-#include <QCoreApplication>
-#include <QFocusEvent>
 #include <QLineEdit>
 #include <string>
 
@@ -12,6 +10,7 @@
 #include "engine/dynamics_records.h"
 #include "home/ui/frm_Inputnew.h"
 #include "tests/home/ui/home_fixture.h"
+#include "tests/support/keyboard.h"
 
 namespace korvamo {
 
@@ -33,12 +32,18 @@ class ForcesFixture : public HomeFixture {
         ui.boxes.clear();
     }
 
-    // Typing a text into a box and leaving it, as a user does.
+    // Typing a text into a box and leaving it with Tab, as a user does: the box clicked,
+    // its whole text selected and typed over.
     static void Type_And_Leave(QLineEdit* box, const std::string& text) {
-        box->setText(QString::fromStdString(text));
-        emit box->textEdited(box->text());
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QCoreApplication::sendEvent(box, &out);
+        using namespace testing_keys;
+        ASSERT_TRUE(Activate(box->window()));
+        Click(box);
+        Key(Qt::Key_A, Qt::ControlModifier);
+        if (text.empty())
+            Key(Qt::Key_Backspace);
+        else
+            Type(text.c_str());
+        Key(Qt::Key_Tab);
     }
 };
 

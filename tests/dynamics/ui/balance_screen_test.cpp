@@ -243,11 +243,14 @@ TEST_F(BalanceScreen, AFailedCounterweightRunIsNotShownAsBalanced) {
 // Leaving an edited box runs Calculate but leaves the focus where the user put it, so the
 // digits typed next go into the box clicked; the Calculate button still ends on Done.
 TEST_F(BalanceScreen, LeavingABoxKeepsTheFocusWhereTheUserPutIt) {
+    using namespace testing_keys;
     frm_Balance& s = Open();
-    s.txt_Fluct->setFocus();
-    Type_And_Leave(s.txt_BerkMass[2], "2");
+    ASSERT_TRUE(Activate(&s));
+    Click_And_Type(s.txt_BerkMass[2], "2");
+    Click(s.txt_Fluct);
     ASSERT_TRUE(ui.boxes.empty()) << ui.boxes[0].prompt;
     EXPECT_EQ(StatusFlags.BalanceDone, kTrue);
+    EXPECT_EQ(BalanceData.BalanceMass[2], 2);
     EXPECT_EQ(s.focusWidget(), s.txt_Fluct);
     s.cmd_Calc->click();
     EXPECT_EQ(s.focusWidget(), s.cmd_Done);

@@ -21,6 +21,7 @@
 #include "selection/ui/frm_PlotType.h"
 #include "selection/ui/window_selection.h"
 #include "tests/dynamics/ui/dynamics_fixture.h"
+#include "tests/support/keyboard.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/scripted_printer.h"
 
@@ -67,13 +68,13 @@ TEST_F(DynamicsScreen, OpensModelessOnTheDefaultMassPropertiesAndWaitsForSolve) 
     EXPECT_TRUE(Results_Disabled());
     EXPECT_TRUE(dyn->cmd_Solve->isEnabled());
     EXPECT_EQ(dyn->focusWidget(), dyn->cmd_Solve);
-    // Every box: yellow, right-aligned, nine characters; the link-2 load boxes and link 4's
-    // friction box are never shown.
+    // Every box: yellow, right-aligned, nine typed characters; the link-2 load boxes and
+    // link 4's friction box are never shown.
     for (const MassBox& b : Mass_Boxes()) {
-        QLineEdit* box = dyn->Box(b);
+        Legacy_TextBox* box = dyn->Box(b);
         ASSERT_EQ(box, Box(Mass_Box_Name(b)));
         EXPECT_FALSE(box->isHidden()) << Mass_Box_Name(b);
-        EXPECT_EQ(box->maxLength(), 9);
+        EXPECT_EQ(box->Typing_Limit(), 9);
         EXPECT_EQ(box->alignment() & Qt::AlignHorizontal_Mask, Qt::AlignRight);
         EXPECT_EQ(box->palette().color(QPalette::Base), QColor(Qt::yellow));
     }
@@ -149,8 +150,6 @@ TEST_P(BadBox, EveryBoxRefusesSolveAndKeepsTheTables) {
         StatusFlags.DynamicsDone = kFalse;
         Type("txt_Mass(2)", "7");  // a good box read before the bad one
         QLineEdit* box = Box(name);
-        // The box itself takes nine characters at most; the text may come in longer.
-        box->setMaxLength(32);
         box->setText(GetParam().text);
         ui.boxes.clear();
         dyn->cmd_Solve->click();
@@ -167,7 +166,6 @@ TEST_P(BadBox, EveryBoxRefusesSolveAndKeepsTheTables) {
         EXPECT_FALSE(IsTrue(StatusFlags.DynamicsDone)) << name;
         EXPECT_FALSE(dyn->cmd_Done->isEnabled()) << name;
         EXPECT_TRUE(dyn->isVisible());
-        box->setMaxLength(kMassBoxLength);
         box->setText("0");
     }
 }
@@ -176,14 +174,23 @@ INSTANTIATE_TEST_SUITE_P(Texts, BadBox,
                          ::testing::Values(BadCase{"Empty", ""}, BadCase{"Letters", "abc"},
                                            BadCase{"BeyondDouble", "1e400"},
                                            BadCase{"TwoPoints", "1.2.3"},
-                                           BadCase{"TenCharacters", "1234567890"}),
+                                           BadCase{"NumberThenLetters", "12kg"}),
                          [](const auto& row) { return std::string(row.param.name); });
 
-TEST_F(DynamicsScreen, TypingBeyondNineCharactersIsNotTaken) {
+// The user types nine characters at most; a value the screen writes is shown whole and
+// solved as stored.
+TEST_F(DynamicsScreen, TypingBeyondNineCharactersIsNotTakenButAValueIsShownWhole) {
+    using namespace testing_keys;
+    MassProperties.LinkInertia[3] = -0.1234567f;
     Open();
-    QLineEdit* box = Box("txt_Inertia(3)");
-    box->setText("1234567890");
-    EXPECT_EQ(box->text().toStdString(), "123456789");
+    ASSERT_TRUE(Activate(dyn));
+    EXPECT_EQ(Text("txt_Inertia(3)"), "-0.1234567");
+    Click_And_Type(Box("txt_Inertia(2)"), "1234567890");
+    EXPECT_EQ(Text("txt_Inertia(2)"), "123456789");
+    Alt('s');
+    ASSERT_TRUE(ui.boxes.empty()) << ui.boxes[0].prompt;
+    EXPECT_EQ(MassProperties.LinkInertia[3], -0.1234567f);
+    EXPECT_EQ(MassProperties.LinkInertia[2], 123456789.0f);
 }
 
 TEST_F(DynamicsScreen, SolveRefusesKinematicsThatAreNotCurrent) {
