@@ -19,8 +19,39 @@ Legacy_Combo::Legacy_Combo(const QString& name, QWidget* parent) : QComboBox(par
     setMaxVisibleItems(20);
     // A user's choice from the drop-down, also of the entry already selected.
     connect(this, &QComboBox::activated, this, [this](int) { emit Pick(); });
-    if (QLineEdit* edit = lineEdit())
+    if (QLineEdit* edit = lineEdit()) {
         connect(edit, &QLineEdit::textEdited, this, [this] { emit Change(); });
+        // Qt's drop-down picks the entry whose text the field holds whenever the field's
+        // editing finishes, also as the field is left (by Tab, a click or an access key);
+        // only Enter picks here.
+        disconnect(edit, &QLineEdit::editingFinished, this, nullptr);
+        edit->installEventFilter(this);
+    }
+}
+
+void Legacy_Combo::Enter_Picks() {
+    const QLineEdit* edit = lineEdit();
+    if (!edit) return;
+    const QString text = edit->text();
+    if (text.isEmpty() || itemText(currentIndex()) == text) return;
+    const int index = findText(text, Qt::MatchFixedString);
+    if (index < 0) return;
+    setCurrentIndex(index);
+    emit Pick();
+}
+
+void Legacy_Combo::keyPressEvent(QKeyEvent* event) {
+    // The field may pass the key here, or take it itself (below).
+    if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) Enter_Picks();
+    QComboBox::keyPressEvent(event);
+}
+
+bool Legacy_Combo::eventFilter(QObject* watched, QEvent* event) {
+    if (watched == lineEdit() && event->type() == QEvent::KeyPress) {
+        const int key = static_cast<QKeyEvent*>(event)->key();
+        if (key == Qt::Key_Return || key == Qt::Key_Enter) Enter_Picks();
+    }
+    return QComboBox::eventFilter(watched, event);
 }
 
 void Legacy_Combo::Set_Items(const std::vector<std::string>& items) {

@@ -1,7 +1,9 @@
 // List controls with the legacy pick event: Pick is raised when the user chooses an entry
 // and also when the program sets the selected entry (Set_ListIndex), to the same entry or
 // to none (-1); setting the text (Set_Text) or typing into the edit field raises nothing.
-//   Legacy_Combo: a drop-down list with an edit field (its text may be any text).
+//   Legacy_Combo: a drop-down list with an edit field (its text may be any text). Enter in
+//   the field picks the entry whose text it holds (letter case aside), unless that entry is
+//   the selected one; leaving the field picks nothing.
 //   Legacy_List: a list that is always open under its edit field (the simple style); the
 //   focus goes to the field, the arrow, page, Home and End keys move through the list
 //   (Left and Right move in the field), a pick puts the entry's text in the field, and
@@ -38,6 +40,11 @@ class Legacy_Combo : public QComboBox {
 
   protected:
     void focusInEvent(QFocusEvent* event) override;
+    void keyPressEvent(QKeyEvent* event) override;
+    bool eventFilter(QObject* watched, QEvent* event) override;
+
+  private:
+    void Enter_Picks();
 };
 
 class Legacy_List : public QListWidget {

@@ -150,14 +150,8 @@ frm_FFT::frm_FFT() : Legacy_Form(QStringLiteral("frm_FFT")) {
         Connect_Handler(b, &QCheckBox::clicked, this, &F::Redraw_FFT, "frm_FFT.Redraw");
     for (Legacy_Combo* c : {cmb_Var1, cmb_Com1, cmb_Harmonics}) {
         c->installEventFilter(this);
-        if (QLineEdit* field = c->lineEdit()) {
-            field->installEventFilter(this);
-            // A picker acts on its pick alone: a choice from its list, or Enter in its box.
-            // Qt's drop-down also picks the entry whose text the box holds as the box is
-            // left; that is no choice of the user's, and the transform it would start takes
-            // the focus to Done from under the click or access key that left the box.
-            QObject::disconnect(field, &QLineEdit::editingFinished, c, nullptr);
-        }
+        // A picker acts on its pick alone: a choice from its list, or Enter in its box.
+        if (QLineEdit* field = c->lineEdit()) field->installEventFilter(this);
     }
 }
 

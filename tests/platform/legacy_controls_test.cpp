@@ -181,6 +181,28 @@ TEST_F(LegacyKeyboard, AnEnterThatMovedTheFocusToAButtonDoesNotPressIt) {
     EXPECT_TRUE(form.log.empty());
 }
 
+TEST_F(LegacyKeyboard, ADropDownPicksOnEnterAndNotAsItsFieldIsLeft) {
+    int picks = 0;
+    QObject::connect(form.list, &Legacy_Combo::Pick, &form, [&] { ++picks; });
+    auto enter_list = [&] {
+        form.list->setFocus();
+        QApplication::processEvents();  // the field's text selected as it takes the focus
+    };
+    enter_list();
+    Type("beta");
+    Key(Qt::Key_Tab);  // left by Tab, and by an access key
+    enter_list();
+    Alt('r');
+    EXPECT_EQ(picks, 0);
+    EXPECT_EQ(form.list->ListIndex(), -1);
+    enter_list();
+    Key(Qt::Key_Return);
+    EXPECT_EQ(picks, 1);
+    EXPECT_EQ(form.list->Text(), "Beta");
+    Key(Qt::Key_Return);  // the entry already selected
+    EXPECT_EQ(picks, 1);
+}
+
 TEST_F(LegacyKeyboard, EscapeClicksTheCancelButtonAndOtherwiseNothing) {
     Key(Qt::Key_Escape);
     EXPECT_EQ(form.log, Log{"cmd_Cancel "});
