@@ -132,11 +132,13 @@ class Session:
         rows = [body[((y + r) * width + x) * 3:((y + r) * width + x + w) * 3] for r in range(h)]
         return w, h, b"".join(rows)
 
-    def count(self, window, rgb):
-        """Pixels of exactly that colour in the window."""
-        _, _, body = self.pixels(window)
+    def count(self, window, rgb, columns=None):
+        """Pixels of exactly that colour in the window; with columns (a range of x in the
+        window) only in those columns."""
+        w, _, body = self.pixels(window)
         target = bytes(rgb)
-        return sum(1 for i in range(0, len(body), 3) if body[i:i + 3] == target)
+        return sum(1 for i in range(0, len(body), 3)
+                   if body[i:i + 3] == target and (columns is None or (i // 3) % w in columns))
 
     def top(self, move=True):
         """The last viewable top-level window in stacking order and its geometry (x, y,
