@@ -140,6 +140,24 @@ class Session:
         return sum(1 for i in range(0, len(body), 3)
                    if body[i:i + 3] == target and (columns is None or (i // 3) % w in columns))
 
+    def dark_on(self, window, ground, edge=3):
+        """Dark pixels (every channel below 64) of the window, its outer edge left out, that
+        touch a pixel of the ground colour: black text or lines drawn on that ground."""
+        w, h, body = self.pixels(window)
+        target = bytes(ground)
+
+        def at(x, y):
+            i = (y * w + x) * 3
+            return body[i:i + 3]
+        count = 0
+        for y in range(edge, h - edge):
+            for x in range(edge, w - edge):
+                p = at(x, y)
+                if p[0] < 64 and p[1] < 64 and p[2] < 64 and target in (
+                        at(x + 1, y), at(x - 1, y), at(x, y + 1), at(x, y - 1)):
+                    count += 1
+        return count
+
     def top(self, move=True):
         """The last viewable top-level window in stacking order and its geometry (x, y,
         width, height), or (0, None); with move the pointer goes to its middle, where the

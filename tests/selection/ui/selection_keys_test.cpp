@@ -14,41 +14,14 @@
 #include "output/ui/frm_MyPlot4.h"
 #include "selection/ui/frm_PrintSelect.h"
 #include "tests/selection/ui/selection_fixture.h"
+#include "tests/support/user_events.h"
 
 namespace korvamo {
 namespace {
 
-void Key(QWidget* target, int key, const QString& text = QString()) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(target, &release);
-}
-
-void Type(QLineEdit* edit, const QString& text) {
-    edit->setFocus();
-    for (const QChar c : text) Key(edit, 0, QString(c));
-}
-
-// A mouse click (or double-click) on an entry of an always-open list, as the window
-// system delivers it.
-void Click_Entry(Legacy_List* list, int row, bool twice = false) {
-    QWidget* port = list->viewport();
-    const QPoint at = list->visualItemRect(list->item(row)).center();
-    const QPointF global = port->mapToGlobal(QPointF(at));
-    auto send = [&](QEvent::Type type) {
-        QMouseEvent e(type, QPointF(at), global, Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
-                      Qt::NoModifier);
-        QCoreApplication::sendEvent(port, &e);
-    };
-    send(QEvent::MouseButtonPress);
-    send(QEvent::MouseButtonRelease);
-    if (twice) {
-        send(QEvent::MouseButtonDblClick);
-        send(QEvent::MouseButtonRelease);
-    }
-}
+using testing::Click_Entry;
+using testing::Key;
+using testing::Type;
 
 class SelectionKeys : public SelectionFixture {
   protected:
