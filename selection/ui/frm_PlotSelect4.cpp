@@ -116,7 +116,10 @@ void frm_PlotSelect4::Form_Activate() {
 void frm_PlotSelect4::cmb_Var1_Click() {
     lbl_Function->setText(QString());
     cmd_Done->setEnabled(false);
-    const std::string picked = cmb_Var1->ListIndex() >= 0 ? cmb_Var1->Text() : std::string();
+    // The selected entry, whatever the field shows.
+    const int index = cmb_Var1->ListIndex();
+    const std::string picked =
+        index >= 0 ? cmb_Var1->item(index)->text().toStdString() : std::string();
     Decode_Variable(picked, 1);
     if (IsTrue(OutputSelection.CoordApplies)) {
         Toggle_Coordinate(true);
