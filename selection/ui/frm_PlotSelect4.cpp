@@ -99,8 +99,7 @@ frm_PlotSelect4::frm_PlotSelect4() : Legacy_Form(QStringLiteral("frm_PlotSelect4
 }
 
 void frm_PlotSelect4::Toggle_Coordinate(bool on) {
-    fra_Coord->setEnabled(on);
-    opt_Coord[1]->setEnabled(on);
+    korvamo::Toggle_Coordinate(fra_Coord, opt_Coord[1], on);
 }
 
 void frm_PlotSelect4::Form_Activate() {
