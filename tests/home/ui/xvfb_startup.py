@@ -1,6 +1,7 @@
 #!/usr/bin/env python3
 """Starts the program on a real X server (run it under xvfb-run) and walks it as a person
-would with key presses: Enter on the title, Enter on the disclaimer, a user name and Enter
+would with key presses: Enter on the title, Enter on the disclaimer (which stands in the
+display's middle), a user name and Enter
 twice on the user screen; Input (the default linkage calculated and drawn), a ground link
 of 0 calculated with Enter on the focused Calculate button (an error box, after which the
 screen stays and answers), the link mended and calculated again, and Done; Save as through
@@ -32,6 +33,7 @@ def main():
     mended = False
     pipe_refused = False
     cancelled = False
+    centred = False
     ended = False
     try:
         title = s.wait_for_screen(None, 20)
@@ -40,6 +42,12 @@ def main():
         s.shot("x_title.png")
         disclaimer = s.press_until_next_screen(title, lambda: s.key("Return"))  # Start has the focus
         s.shot("x_disclaimer.png")
+        # Centred by the title screen before it shows: its middle is the display's.
+        x, y, w, h = s.geometry[disclaimer]
+        width, height = xwalk.display_size(s)
+        off = (x + w / 2 - width / 2, y + h / 2 - height / 2)
+        centred = abs(off[0]) <= 1 and abs(off[1]) <= 1
+        print("the disclaimer at", (x, y), "size", (w, h), "off the display's middle by", off)
         user = s.press_until_next_screen(disclaimer, lambda: s.key("Return"))  # Done is the default
         s.shot("x_user.png")
 
@@ -148,7 +156,9 @@ def main():
             for root, dirs, files in os.walk(home_folder) for name in dirs + files]
     print("left under the home folder:", left)
     nothing_left = ended and not left
-    return 0 if alive and saved and mended and pipe_refused and cancelled and nothing_left else 1
+    print("the disclaimer was centred:", centred)
+    return 0 if (alive and saved and mended and pipe_refused and cancelled and nothing_left
+                 and centred) else 1
 
 
 if __name__ == "__main__":
