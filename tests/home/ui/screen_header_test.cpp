@@ -23,25 +23,15 @@
 #include "synthesis/ui/frm_Synth2B.h"
 #include "synthesis/ui/frm_Synth3.h"
 #include "tests/home/ui/home_fixture.h"
+#include "tests/support/screen_rows.h"
 
 namespace korvamo {
 namespace {
 
-struct HeaderCase {
-    const char* name;
-    std::function<QWidget&()> load;
-};
+using testing::Screen_Row;
+using testing::ScreenRow;
 
-void PrintTo(const HeaderCase& row, std::ostream* out) {
-    *out << row.name;
-}
-
-template <class Screen>
-HeaderCase Row(const char* name) {
-    return {name, []() -> QWidget& { return Load_Screen<Screen>(); }};
-}
-
-class ScreenHeader : public HomeFixture, public ::testing::WithParamInterface<HeaderCase> {
+class ScreenHeader : public HomeFixture, public ::testing::WithParamInterface<ScreenRow> {
   protected:
     // The screen's size once its header shows the identity of the records as they are.
     QSize Size_With_Header(QWidget& screen) {
@@ -145,16 +135,16 @@ TEST_P(ScreenHeader, ThePanelLiesWholeInsideTheScreenWithTheStartNameAndALongOne
     }
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ScreenHeader,
-                         ::testing::Values(Row<frm_Animate>("Animate"), Row<frm_Plot1>("Plot1"),
-                                           Row<frm_Plot2>("Plot2"), Row<frm_Plot3>("Plot3"),
-                                           Row<frm_Myplot2>("Myplot2"), Row<frm_MyPlot3>("MyPlot3"),
-                                           Row<frm_MyPlot4>("MyPlot4"),
-                                           Row<frm_PrintData>("PrintData"),
-                                           Row<frm_Balance>("Balance"), Row<frm_FFT>("FFT"),
-                                           Row<frm_Synth2A>("Synth2A"), Row<frm_Synth2B>("Synth2B"),
-                                           Row<frm_Synth3>("Synth3")),
-                         [](const auto& row) { return std::string(row.param.name); });
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ScreenHeader,
+    ::testing::Values(Screen_Row<frm_Animate>("Animate"), Screen_Row<frm_Plot1>("Plot1"),
+                      Screen_Row<frm_Plot2>("Plot2"), Screen_Row<frm_Plot3>("Plot3"),
+                      Screen_Row<frm_Myplot2>("Myplot2"), Screen_Row<frm_MyPlot3>("MyPlot3"),
+                      Screen_Row<frm_MyPlot4>("MyPlot4"), Screen_Row<frm_PrintData>("PrintData"),
+                      Screen_Row<frm_Balance>("Balance"), Screen_Row<frm_FFT>("FFT"),
+                      Screen_Row<frm_Synth2A>("Synth2A"), Screen_Row<frm_Synth2B>("Synth2B"),
+                      Screen_Row<frm_Synth3>("Synth3")),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace korvamo

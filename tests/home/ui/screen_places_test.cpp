@@ -33,6 +33,7 @@
 #include "synthesis/ui/frm_Synth2B.h"
 #include "synthesis/ui/frm_Synth3.h"
 #include "tests/dynamics/ui/balance_fixture.h"
+#include "tests/support/screen_rows.h"
 #include "tests/support/user_events.h"
 
 namespace korvamo {
@@ -57,22 +58,11 @@ void Expect_Centred(const QWidget& screen) {
     EXPECT_LE(std::abs(off.dy), off.slack_y) << "from the display's middle by " << off.dy;
 }
 
-struct PlaceRow {
-    const char* name;
-    std::function<QWidget&()> load;
-};
-
-void PrintTo(const PlaceRow& row, std::ostream* out) {
-    *out << row.name;
-}
-
-template <class Screen>
-PlaceRow Row(const char* name) {
-    return {name, []() -> QWidget& { return Load_Screen<Screen>(); }};
-}
+using testing::Screen_Row;
+using testing::ScreenRow;
 
 // A calculated Angle Steps run with its forces solved, so every screen has what it shows.
-class ScreenPlace : public ForcesFixture, public ::testing::WithParamInterface<PlaceRow> {};
+class ScreenPlace : public ForcesFixture, public ::testing::WithParamInterface<ScreenRow> {};
 
 TEST_P(ScreenPlace, ACentredScreenIsCentredOnTheDisplayOnceOnShow) {
     QWidget& screen = GetParam().load();
@@ -86,19 +76,23 @@ TEST_P(ScreenPlace, ACentredScreenIsCentredOnTheDisplayOnceOnShow) {
 
 INSTANTIATE_TEST_SUITE_P(
     Screens, ScreenPlace,
-    ::testing::Values(Row<frm_HomeScreen>("Home"), Row<frm_Title>("Title"),
-                      Row<frm_Disclaimer>("Disclaimer"), Row<frm_User>("User"),
-                      Row<frm_About>("About"), Row<frm_Quit>("Quit"), Row<frm_Inputnew>("Input"),
-                      Row<frm_Animate>("Animate"), Row<frm_Cayley>("Cayley"),
-                      Row<frm_PlotType>("PlotType"), Row<frm_PlotSelect1>("PlotSelect1"),
-                      Row<frm_PlotSelect2>("PlotSelect2"), Row<frm_PlotSelect3>("PlotSelect3"),
-                      Row<frm_PlotSelect4>("PlotSelect4"), Row<frm_PrintSelect>("PrintSelect"),
-                      Row<frm_Plot1>("Plot1"), Row<frm_Plot2>("Plot2"), Row<frm_Plot3>("Plot3"),
-                      Row<frm_Myplot2>("Myplot2"), Row<frm_MyPlot3>("MyPlot3"),
-                      Row<frm_MyPlot4>("MyPlot4"), Row<frm_PrintData>("PrintData"),
-                      Row<frm_MassProp>("MassProp"), Row<frm_Matrix>("Matrix"),
-                      Row<frm_Balance>("Balance"), Row<frm_FFT>("FFT"), Row<frm_Synth2A>("Synth2A"),
-                      Row<frm_Synth2B>("Synth2B"), Row<frm_Synth3>("Synth3")),
+    ::testing::Values(Screen_Row<frm_HomeScreen>("Home"), Screen_Row<frm_Title>("Title"),
+                      Screen_Row<frm_Disclaimer>("Disclaimer"), Screen_Row<frm_User>("User"),
+                      Screen_Row<frm_About>("About"), Screen_Row<frm_Quit>("Quit"),
+                      Screen_Row<frm_Inputnew>("Input"), Screen_Row<frm_Animate>("Animate"),
+                      Screen_Row<frm_Cayley>("Cayley"), Screen_Row<frm_PlotType>("PlotType"),
+                      Screen_Row<frm_PlotSelect1>("PlotSelect1"),
+                      Screen_Row<frm_PlotSelect2>("PlotSelect2"),
+                      Screen_Row<frm_PlotSelect3>("PlotSelect3"),
+                      Screen_Row<frm_PlotSelect4>("PlotSelect4"),
+                      Screen_Row<frm_PrintSelect>("PrintSelect"), Screen_Row<frm_Plot1>("Plot1"),
+                      Screen_Row<frm_Plot2>("Plot2"), Screen_Row<frm_Plot3>("Plot3"),
+                      Screen_Row<frm_Myplot2>("Myplot2"), Screen_Row<frm_MyPlot3>("MyPlot3"),
+                      Screen_Row<frm_MyPlot4>("MyPlot4"), Screen_Row<frm_PrintData>("PrintData"),
+                      Screen_Row<frm_MassProp>("MassProp"), Screen_Row<frm_Matrix>("Matrix"),
+                      Screen_Row<frm_Balance>("Balance"), Screen_Row<frm_FFT>("FFT"),
+                      Screen_Row<frm_Synth2A>("Synth2A"), Screen_Row<frm_Synth2B>("Synth2B"),
+                      Screen_Row<frm_Synth3>("Synth3")),
     [](const auto& row) { return std::string(row.param.name); });
 
 class StartUp : public HomeFixture {};
