@@ -5,6 +5,7 @@
 #include "foundation/legacy_number.h"
 #include "foundation/records.h"
 #include "foundation/runtime_error.h"
+#include "foundation/ui_services.h"
 
 namespace korvamo {
 
@@ -49,7 +50,11 @@ void Set_Colors() {
     ColorTable.ColorMagenta = Rgb(255, 0, 255);
 }
 
-void Leave_Home() {}
-void Return_Home() {}
+void Leave_Home() {
+    Ui().Home_Left();
+}
+void Return_Home() {
+    Ui().Home_Returned();
+}
 
 }  // namespace korvamo

@@ -19,7 +19,8 @@ std::string StripFilename(const std::string& path);
 // Fills the ten named colours of ColorTable.
 void Set_Colors();
 
-// Points where navigation leaves and re-enters the home screen; they do nothing.
+// Points where navigation leaves and re-enters the home screen; they do nothing but tell
+// the user-interface services (Ui().Home_Left, Home_Returned), where tests count them.
 void Leave_Home();
 void Return_Home();
 

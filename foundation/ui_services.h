@@ -1,5 +1,6 @@
 // What the computing code needs from the user interface: message boxes, the screen-wide
-// mouse pointer and showing the home screen. A seam (foundation/seam.h): the start-up wiring
+// mouse pointer, showing the home screen and the points where navigation leaves and
+// re-enters it. A seam (foundation/seam.h): the start-up wiring
 // installs the Qt implementation; until then the headless defaults below answer every box
 // with its default button and every file dialog with Cancel.
 #pragma once
@@ -64,6 +65,10 @@ class UiServices {
     // Centres the home screen and shows it without waiting for it to close (start-up does
     // this when Initialize fails, so the user still reaches the program).
     virtual void ShowHomeScreen() {}
+    // The navigation hooks Leave_Home and Return_Home (foundation/screen_utils.h) pass
+    // through here; nothing in the program answers them.
+    virtual void Home_Left() {}
+    virtual void Home_Returned() {}
     // Open and save dialogs: the chosen path; Cancel raises error 32755. Headless: nobody
     // there to choose a file, as if Cancel was pressed.
     virtual std::string ShowOpen(const FileDialogRequest& request);

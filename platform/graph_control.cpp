@@ -355,16 +355,21 @@ void Graph_Control::drawForeground(QPainter* painter, const QRectF& rect) {
     }
     painter->setPen(Qt::black);
     if (!title_inside_ && !title_.isEmpty()) {
+        // Over the top margin kept for it, which the chart measures from the edge of its
+        // white ground: the chart's layout leaves a border of the view's own ground around
+        // that, so the title's place starts below the border, not at the chart's top.
+        qreal left = 0, top = 0, right = 0, bottom = 0;
+        c->layout()->getContentsMargins(&left, &top, &right, &bottom);
+        const QRectF ground = c->geometry().adjusted(left, top, -right, -bottom);
         painter->save();
         painter->setFont(fonts_[kFontTitle]);
         const QFontMetrics title_metrics(fonts_[kFontTitle]);
-        const QRectF box = c->geometry();
-        painter->drawText(QPointF(box.center().x() - title_metrics.horizontalAdvance(title_) / 2.0,
-                                  box.top() + 3 + title_metrics.ascent()),
-                          title_);
+        painter->drawText(
+            QPointF(ground.center().x() - title_metrics.horizontalAdvance(title_) / 2.0,
+                    ground.top() + 3 + title_metrics.ascent()),
+            title_);
         painter->restore();
     }
-    drawn_title_ = title_;
     const QString bottom = QString::fromStdString(BottomTitle());
     if (!bottom.isEmpty()) {
         painter->save();

@@ -42,8 +42,6 @@ class Graph_Control : public QChartView, public Graph {
     bool Horizontal_Grid() const;
     double Y_Min() const;
     double Y_Max() const;
-    // The title as the last paint drew it, blanks and all.
-    QString Drawn_Title() const { return drawn_title_; }
 
   signals:
     void Clicked();
@@ -74,7 +72,6 @@ class Graph_Control : public QChartView, public Graph {
     std::vector<Curves> curves_;
     std::array<QFont, 4> fonts_{};
     QString title_;
-    QString drawn_title_;
     int bottom_room_ = 0;
     bool fonts_applied_ = false;
     bool dirty_ = true;

@@ -111,9 +111,12 @@ Legacy_List::Legacy_List(const QString& name, QWidget* parent)
     // being selected, as the focus does in a list with nothing selected, is no pick.
     connect(this, &QListWidget::currentRowChanged, this, [this](int) { Picked_If_New(); });
     connect(this, &QListWidget::itemSelectionChanged, this, [this] { Picked_If_New(); });
-    // A click on the entry already selected chooses it again.
+    // A click on the entry already selected chooses it again: the field shows that entry
+    // again, over whatever was typed into it since.
     connect(this, &QListWidget::itemClicked, this, [this](QListWidgetItem* item) {
-        if (item && row(item) == row_at_press_ && !setting_) emit Pick();
+        if (!item || row(item) != row_at_press_ || setting_) return;
+        Show_Selected();
+        emit Pick();
     });
     connect(this, &QListWidget::itemDoubleClicked, this, [this] { emit DblClick(); });
 }

@@ -6,8 +6,8 @@
 //   the selected one; leaving the field picks nothing.
 //   Legacy_List: a list that is always open under its edit field (the simple style); the
 //   focus goes to the field, the arrow, page, Home and End keys move through the list
-//   (Left and Right move in the field), a pick puts the entry's text in the field, and
-//   typing into the field raises Change.
+//   (Left and Right move in the field), a pick (also a click on the entry already
+//   selected) puts the entry's text in the field, and typing into the field raises Change.
 #pragma once
 
 #include <QComboBox>

@@ -4,12 +4,14 @@
 
 #include <QApplication>
 #include <QCloseEvent>
+#include <QCoreApplication>
 #include <QFileDialog>
 #include <QGuiApplication>
 #include <QKeyEvent>
 #include <QMessageBox>
 #include <QPointer>
 #include <QPushButton>
+#include <QSettings>
 #include <memory>
 #include <vector>
 
@@ -200,7 +202,31 @@ QString Qt_Filter(const std::string& legacy_filter) {
     return filters.join(QStringLiteral(";;"));
 }
 
+namespace {
+
+// Qt's own file dialog keeps its state between runs in the user's settings ("QtProject":
+// the last folder, the folder history, the sidebar and the view), reads it when a dialog is
+// made and writes it when one is destroyed; it has no switch for that. The program keeps no
+// settings: Qt's settings of either scope and format are given a folder under the program's
+// own file, where no folder can ever be made, so there is nothing to read and every write
+// fails before it touches the disk. Each dialog then starts where the request puts it, or
+// where the last dialog of this run was left, or in the program's current folder.
+void Keep_No_Settings() {
+    static const bool done = [] {
+        const QString nowhere =
+            QCoreApplication::applicationFilePath() + QStringLiteral("/no-settings");
+        for (QSettings::Format format : {QSettings::NativeFormat, QSettings::IniFormat})
+            for (QSettings::Scope scope : {QSettings::UserScope, QSettings::SystemScope})
+                QSettings::setPath(format, scope, nowhere);
+        return true;
+    }();
+    (void)done;
+}
+
+}  // namespace
+
 QFileDialog* Make_File_Dialog(const FileDialogRequest& request, bool save) {
+    Keep_No_Settings();
     auto* dialog = new QFileDialog();
     dialog->setObjectName(save ? QStringLiteral("SaveDialog") : QStringLiteral("OpenDialog"));
     dialog->setOption(QFileDialog::DontUseNativeDialog, true);

@@ -53,7 +53,8 @@ int32_t Message_Box_Answer(QMessageBox& box, int32_t style);
 QString Qt_Filter(const std::string& legacy_filter);
 // Text for display: each CR LF, lone CR or LF becomes one line break.
 QString Display_Text(const std::string& text);
-// Builds the dialog that ShowOpen or ShowSave runs, unshown.
+// Builds the dialog that ShowOpen or ShowSave runs, unshown. Qt's file dialogs read and
+// write no settings file: nothing of one dialog is kept for the next run.
 QFileDialog* Make_File_Dialog(const FileDialogRequest& request, bool save);
 
 }  // namespace korvamo

@@ -6,6 +6,12 @@
 // their buttons. The label therefore takes the width its place in the screen gives it (at
 // least the room reserved below) and shows each line cut with an ellipsis where it does not
 // fit; the whole text stays in its tool tip.
+//
+// The shown lines are always cut to the label's present width, so the width the label asks
+// of its layout never exceeds the width it has, and the reserved room is its minimum: its
+// size follows the screen, never the text. (A label that asked for no width at all would be
+// given none beside a stretch, and its reserved width would then run past the screen's
+// edge.)
 #include <QEvent>
 #include <QFontMetrics>
 #include <QLabel>
@@ -29,14 +35,23 @@ constexpr const char* kWholeText = "korvamo_header_text";
 constexpr int kReservedCharacters = 24;
 constexpr int kReservedLines = 5;
 
-// Each line of the whole header, cut to the label's width.
+// Each line of the whole header, cut to the label's width. The width the label then asks
+// for is its text's and its frame's (padding included); when that is more than it has, the
+// lines are cut again by the difference, once: the frame is the same for any text.
 void Fit_Lines(QLabel* label) {
-    const QString whole = label->property(kWholeText).toString();
+    const QStringList whole = label->property(kWholeText).toString().split(QLatin1Char('\n'));
     const QFontMetrics metrics(label->font());
-    const int width = std::max(0, label->contentsRect().width() - 2 * label->margin());
-    QStringList lines = whole.split(QLatin1Char('\n'));
-    for (QString& line : lines) line = metrics.elidedText(line, Qt::ElideRight, width);
-    label->setText(lines.join(QLatin1Char('\n')));
+    const int has = std::max(label->width(), label->minimumWidth());
+    int room = label->contentsRect().width() - 2 * label->margin();
+    for (int pass = 0; pass < 2; ++pass) {
+        QStringList lines = whole;
+        for (QString& line : lines)
+            line = metrics.elidedText(line, Qt::ElideRight, std::max(0, room));
+        label->setText(lines.join(QLatin1Char('\n')));
+        const int over = label->sizeHint().width() - has;
+        if (over <= 0) break;
+        room -= over;
+    }
 }
 
 // Fits the lines again whenever the label's width or font changes.
@@ -59,9 +74,6 @@ void Hold_Width(QLabel* label, const QStringList& lines) {
     label->ensurePolished();  // the screen's style sheet gives the font
     label->setTextFormat(Qt::PlainText);
     label->setWordWrap(false);
-    QSizePolicy policy = label->sizePolicy();
-    policy.setHorizontalPolicy(QSizePolicy::Ignored);
-    label->setSizePolicy(policy);
     const QFontMetrics metrics(label->font());
     int room = metrics.averageCharWidth() * kReservedCharacters;
     // The design number, date and time lines always fit whole.

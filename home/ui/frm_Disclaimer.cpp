@@ -45,6 +45,9 @@ frm_Disclaimer::frm_Disclaimer(QWidget* parent)
 
     Connect_Handler(cmd_Done, &QPushButton::clicked, this, &frm_Disclaimer::cmd_Done_Click,
                     "frm_Disclaimer.Done");
+    // Its texts from the start, as the screen was designed with them: it has its size when
+    // it is centred, before the activation that sets them again.
+    Set_Disclaimer(FileInfo.ProductTitle);
 }
 
 void frm_Disclaimer::Set_Disclaimer(const std::string& product_title) {

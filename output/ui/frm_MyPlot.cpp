@@ -63,17 +63,16 @@ Aligned_Picture::Aligned_Picture(int index, QWidget* parent) : PictureBoxWidget(
 }
 
 void Aligned_Picture::Show_Labels(const AlignedLabels& labels) {
-    auto put = [](QLabel* l, const std::string& text) { l->setText(QString::fromStdString(text)); };
-    put(lbl_LeftTitle, labels.left_title);
-    put(lbl_Comp, labels.comp);
-    put(lbl_PlotUnits, labels.units);
-    put(lbl_Ymax, labels.ymax);
-    put(lbl_Ymin, labels.ymin);
-    put(lbl_Xmin, labels.xmin);
-    put(lbl_X1, labels.x1);
-    put(lbl_X2, labels.x2);
-    put(lbl_X3, labels.x3);
-    put(lbl_Xmax, labels.xmax);
+    Put_Captions({{lbl_LeftTitle, labels.left_title},
+                  {lbl_Comp, labels.comp},
+                  {lbl_PlotUnits, labels.units},
+                  {lbl_Ymax, labels.ymax},
+                  {lbl_Ymin, labels.ymin},
+                  {lbl_Xmin, labels.xmin},
+                  {lbl_X1, labels.x1},
+                  {lbl_X2, labels.x2},
+                  {lbl_X3, labels.x3},
+                  {lbl_Xmax, labels.xmax}});
     Place_Labels();
 }
 
@@ -112,7 +111,7 @@ void Aligned_Picture::resizeEvent(QResizeEvent* event) {
 }
 
 Aligned_Screen::Aligned_Screen(const char* name, const char* report_name, int plots)
-    : Legacy_Form(QString::fromUtf8(name)), report_name_(report_name) {
+    : Legacy_Form(QString::fromUtf8(name)) {
     Dark_Screen(*this, true);
 
     const DataPanels panels = White_Data_Panels(this);
@@ -120,44 +119,27 @@ Aligned_Screen::Aligned_Screen(const char* name, const char* report_name, int pl
     cmd_Copy = Make_Command_Button(this, "cmd_Copy", "&Copy");
     cmd_PlotPrint = Make_Command_Button(this, "cmd_PlotPrint", "&Print Form");
     cmd_PlotDone = Make_Command_Button(this, "cmd_PlotDone", "&Done");
-    lbl_Header = new QLabel(this);
-    lbl_Header->setObjectName(QStringLiteral("lbl_Header"));
-    lbl_Header->setStyleSheet(
-        QStringLiteral("color: black; background: rgb(192,192,192); padding: 2px;"));
+    lbl_Header = Make_Identity_Panel(this);
     for (int i = 0; i < plots; ++i) {
         auto* picture = new Aligned_Picture(i, this);
         picture->setFixedSize(600, plots == 2 ? 300 : 165);
         pct_Plot.push_back(picture);
     }
 
-    auto* left = new QVBoxLayout();
-    left->addWidget(panels.links);
-    left->addSpacing(12);
-    for (QPushButton* b : {cmd_Replot, cmd_Copy, cmd_PlotPrint, cmd_PlotDone}) left->addWidget(b);
-    left->addStretch(1);
     centre_ = new QVBoxLayout();
     centre_->setSpacing(3);
     for (Aligned_Picture* p : pct_Plot) centre_->addWidget(p);
-    auto* right = new QVBoxLayout();
-    right->addWidget(panels.initial);
-    right->addSpacing(12);
-    right->addWidget(lbl_Header);
-    right->addStretch(1);
-    auto* outer = new QHBoxLayout(this);
-    outer->addLayout(left);
-    outer->addLayout(centre_);
-    outer->addLayout(right);
-    outer->setSizeConstraint(QLayout::SetFixedSize);
+    Lay_Out_Columns(this, panels, {cmd_Replot, cmd_Copy, cmd_PlotPrint, cmd_PlotDone}, centre_, 0,
+                    lbl_Header)
+        ->setSizeConstraint(QLayout::SetFixedSize);
 
-    const std::string screen = name;
-    using S = Aligned_Screen;
-    Connect_Handler(cmd_Replot, &QPushButton::clicked, this, &S::cmd_Replot_Click,
-                    report_name_ + ".Select Another");
-    Connect_Handler(cmd_Copy, &QPushButton::clicked, this, &S::cmd_Copy_Click, screen + ".Copy");
-    Connect_Handler(cmd_PlotPrint, &QPushButton::clicked, this, &S::cmd_PlotPrint_Click,
-                    report_name_ + ".PrintForm");
-    Connect_Handler(cmd_PlotDone, &QPushButton::clicked, this, &S::cmd_PlotDone_Click,
-                    screen + ".Done");
+    Connect_Output_Commands(
+        *this, {cmd_Replot, cmd_Copy, cmd_PlotPrint, cmd_PlotDone, report_name, report_name},
+        [this] { return Plot_Selection_Link().Selection_For(Plot_Count()); },
+        [this] {
+            Return_Home();
+            hide();
+        });
 }
 
 void Aligned_Screen::Form_Activate() {
@@ -166,24 +148,6 @@ void Aligned_Screen::Form_Activate() {
         MyPlot(*this, Plot_Selection_Link().Selection_For(Plot_Count()), Plot_Count());
         Ui().SetMousePointer(kPointerDefault);
     });
-}
-
-void Aligned_Screen::cmd_Replot_Click() {
-    Select_Another(*this, report_name_,
-                   [this] { return Plot_Selection_Link().Selection_For(Plot_Count()); });
-}
-
-void Aligned_Screen::cmd_Copy_Click() {
-    Copy_Hint();
-}
-
-void Aligned_Screen::cmd_PlotPrint_Click() {
-    Print_Screen(*this, report_name_);
-}
-
-void Aligned_Screen::cmd_PlotDone_Click() {
-    Return_Home();
-    hide();
 }
 
 frm_Myplot2::frm_Myplot2() : Aligned_Screen("frm_Myplot2", "frm_Myplot2", 2) {

@@ -57,20 +57,17 @@ class Aligned_Screen : public Legacy_Form {
     QPushButton* cmd_Copy = nullptr;
     QPushButton* cmd_PlotPrint = nullptr;
     QPushButton* cmd_PlotDone = nullptr;
-
-    void cmd_Replot_Click();
-    void cmd_Copy_Click();
-    void cmd_PlotPrint_Click();
-    void cmd_PlotDone_Click();
+    // Its commands are the output screens' (output/ui/screen_commands.h); Done goes home
+    // without asking the selection screens to rebuild their lists.
 
   protected:
-    // `report_name` is the screen's name in its error reports.
+    // `report_name` is the screen's name in the error reports of Select Another and Print
+    // Form.
     Aligned_Screen(const char* name, const char* report_name, int plots);
     void Form_Activate() override;
     QVBoxLayout* Centre() { return centre_; }
 
   private:
-    std::string report_name_;
     QVBoxLayout* centre_ = nullptr;
 };
 

@@ -36,10 +36,6 @@ QString Indexed(const char* name, int i) {
     return QStringLiteral("%1(%2)").arg(QLatin1String(name)).arg(i);
 }
 
-void Put(QLabel* label, const std::string& text) {
-    label->setText(QString::fromStdString(text));
-}
-
 std::string Polar_Variable() {
     QDialog* selection = Plot_Selection_Link().Polar_Selection();
     if (!selection) return "";
@@ -110,19 +106,13 @@ frm_MyPlot4::frm_MyPlot4() : Legacy_Form(QStringLiteral("frm_MyPlot4")) {
     lbl_Header3 = Make_Label(this, QStringLiteral("lbl_Header3"), "",
                              "color: black; background: rgb(192,192,192);");
     for (QLabel* l : {lbl_Header2, lbl_Header3}) l->setAlignment(Qt::AlignCenter);
-    lbl_Header = Make_Label(this, QStringLiteral("lbl_Header"), "",
-                            "color: black; background: rgb(192,192,192); padding: 2px;");
+    lbl_Header = Make_Identity_Panel(this);
     const DataPanels panels = White_Data_Panels(this);
     cmd_Replot = Make_Command_Button(this, "cmd_Replot", "&Select Another");
     cmd_Copy = Make_Command_Button(this, "cmd_Copy", "&Copy");
     cmd_PlotPrint = Make_Command_Button(this, "cmd_PlotPrint", "&Print Form");
     cmd_PlotDone = Make_Command_Button(this, "cmd_PlotDone", "&Done");
 
-    auto* left = new QVBoxLayout();
-    left->addWidget(panels.links);
-    left->addSpacing(12);
-    for (QPushButton* b : {cmd_Replot, cmd_Copy, cmd_PlotPrint, cmd_PlotDone}) left->addWidget(b);
-    left->addStretch(1);
     auto* centre = new QVBoxLayout();
     centre->addWidget(lbl_Header2);
     centre->addWidget(lbl_Header3);
@@ -131,16 +121,9 @@ frm_MyPlot4::frm_MyPlot4() : Legacy_Form(QStringLiteral("frm_MyPlot4")) {
     controls->addWidget(SSFrame2);
     controls->addWidget(SSFrame1);
     centre->addLayout(controls);
-    auto* right = new QVBoxLayout();
-    right->addWidget(panels.initial);
-    right->addSpacing(12);
-    right->addWidget(lbl_Header);
-    right->addStretch(1);
-    auto* outer = new QHBoxLayout(this);
-    outer->addLayout(left);
-    outer->addLayout(centre);
-    outer->addLayout(right);
-    outer->setSizeConstraint(QLayout::SetFixedSize);
+    Lay_Out_Columns(this, panels, {cmd_Replot, cmd_Copy, cmd_PlotPrint, cmd_PlotDone}, centre, 0,
+                    lbl_Header)
+        ->setSizeConstraint(QLayout::SetFixedSize);
     Show_Step_Labels(false);
     Place_Labels();
 
@@ -153,13 +136,10 @@ frm_MyPlot4::frm_MyPlot4() : Legacy_Form(QStringLiteral("frm_MyPlot4")) {
                     "frm_MyPlot4.chk_Pause_Click");
     Connect_Handler(cmd_Step, &QPushButton::clicked, this, &S::cmd_Step_Click,
                     "frm_MyPlot4.cmd_Step_Click");
-    Connect_Handler(cmd_Replot, &QPushButton::clicked, this, &S::cmd_Replot_Click,
-                    "frm_MyPlot4.Select Another");
-    Connect_Handler(cmd_Copy, &QPushButton::clicked, this, &S::cmd_Copy_Click, "frm_MyPlot4.Copy");
-    Connect_Handler(cmd_PlotPrint, &QPushButton::clicked, this, &S::cmd_PlotPrint_Click,
-                    "frm_MyPlot4.PrintForm");
-    Connect_Handler(cmd_PlotDone, &QPushButton::clicked, this, &S::cmd_PlotDone_Click,
-                    "frm_MyPlot4.Done");
+    Connect_Output_Commands(
+        *this, {cmd_Replot, cmd_Copy, cmd_PlotPrint, cmd_PlotDone, "frm_MyPlot4", "frm_MyPlot4"},
+        [] { return Plot_Selection_Link().Polar_Selection(); },
+        [this] { Close_Output_Screen(*this); });
 }
 
 void frm_MyPlot4::Place_Labels() {
@@ -215,14 +195,14 @@ void frm_MyPlot4::Redraw_Polar() {
     PolarTexts texts;
     MyPolarPlot(*pct_Plot, Polar_Variable(), texts);
     if (!IsTrue(OutputSelection.HarmonicData)) {
-        Put(lbl_Header2, texts.header2);
-        Put(lbl_Header3, texts.header3);
-        Put(lbl_LeftTitle, texts.left_title);
-        Put(lbl_PlotUnits, texts.units);
-        Put(lbl_Xmax, texts.xmax);
-        Put(lbl_Xmin, texts.xmin);
-        Put(lbl_Ymax, texts.ymax);
-        Put(lbl_Ymin, texts.ymin);
+        Put_Captions({{lbl_Header2, texts.header2},
+                      {lbl_Header3, texts.header3},
+                      {lbl_LeftTitle, texts.left_title},
+                      {lbl_PlotUnits, texts.units},
+                      {lbl_Xmax, texts.xmax},
+                      {lbl_Xmin, texts.xmin},
+                      {lbl_Ymax, texts.ymax},
+                      {lbl_Ymin, texts.ymin}});
         Place_Labels();
     }
 }
@@ -258,8 +238,7 @@ void frm_MyPlot4::Enter_Step_Mode() {
     paused_ = true;
     cmd_Step->setText(QStringLiteral("Step"));
     cmd_Step->setEnabled(true);
-    Put(lbl_StepLabel, Step_Label());
-    Put(lbl_StepUnit, Step_Unit());
+    Put_Captions({{lbl_StepLabel, Step_Label()}, {lbl_StepUnit, Step_Unit()}});
     Show_Step_Labels(true);
     // Vectors only while stepping; each box set follows with its click.
     if (chk_Envelope->isChecked()) {
@@ -300,28 +279,10 @@ void frm_MyPlot4::cmd_Step_Click() {
         return;
     }
     const PolarStepReadout readout = MyPolarStep(*pct_Plot, next_step_);
-    Put(lbl_StepNumber, readout.step_number);
-    Put(lbl_vector[0], readout.magnitude);
-    Put(lbl_vector[1], readout.angle);
+    Put_Captions({{lbl_StepNumber, readout.step_number},
+                  {lbl_vector[0], readout.magnitude},
+                  {lbl_vector[1], readout.angle}});
     Place_Labels();
-}
-
-void frm_MyPlot4::cmd_Replot_Click() {
-    Select_Another(*this, "frm_MyPlot4", [] { return Plot_Selection_Link().Polar_Selection(); });
-}
-
-void frm_MyPlot4::cmd_Copy_Click() {
-    Copy_Hint();
-}
-
-void frm_MyPlot4::cmd_PlotPrint_Click() {
-    Print_Screen(*this, "frm_MyPlot4");
-}
-
-void frm_MyPlot4::cmd_PlotDone_Click() {
-    StatusFlags.ReloadLists = kTrue;
-    hide();
-    Return_Home();
 }
 
 }  // namespace korvamo

@@ -59,10 +59,8 @@ class frm_MyPlot4 : public Legacy_Form {
     void chk_Vectors_Click();
     void chk_Pause_Click();
     void cmd_Step_Click();
-    void cmd_Replot_Click();
-    void cmd_Copy_Click();
-    void cmd_PlotPrint_Click();
-    void cmd_PlotDone_Click();
+    // Select Another, Copy, Print Form and Done are the output screens'
+    // (output/ui/screen_commands.h).
 
   protected:
     void Form_Activate() override;

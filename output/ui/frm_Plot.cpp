@@ -53,10 +53,7 @@ Graph_Screen::Graph_Screen(const char* name, int graphs, const char* print_butto
     lbl_Header3->setObjectName(QStringLiteral("lbl_Header3"));
     lbl_Header3->setStyleSheet(QStringLiteral("color: black; background: rgb(192,192,192);"));
     lbl_Header3->setAlignment(Qt::AlignCenter);
-    lbl_Header = new QLabel(this);
-    lbl_Header->setObjectName(QStringLiteral("lbl_Header"));
-    lbl_Header->setStyleSheet(
-        QStringLiteral("color: black; background: rgb(192,192,192); padding: 2px;"));
+    lbl_Header = Make_Identity_Panel(this);
 
     auto* grid_frame = new QGroupBox(QStringLiteral("Grid"), this);
     White_Text(grid_frame);
@@ -80,11 +77,6 @@ Graph_Screen::Graph_Screen(const char* name, int graphs, const char* print_butto
         grf_Plot.push_back(g);
     }
 
-    auto* left = new QVBoxLayout();
-    left->addWidget(panels.links);
-    left->addSpacing(12);
-    for (QPushButton* b : {cmd_Replot, cmd_Copy, cmd_PlotPrint, cmd_Done}) left->addWidget(b);
-    left->addStretch(1);
     auto* centre = new QVBoxLayout();
     centre->addWidget(lbl_Header2);
     centre->addWidget(lbl_Header3);
@@ -95,25 +87,16 @@ Graph_Screen::Graph_Screen(const char* name, int graphs, const char* print_butto
     boxes->addWidget(style_frame);
     boxes->addStretch(1);
     centre->addLayout(boxes);
-    auto* right = new QVBoxLayout();
-    right->addWidget(panels.initial);
-    right->addSpacing(12);
-    right->addWidget(lbl_Header);
-    right->addStretch(1);
-    auto* outer = new QHBoxLayout(this);
-    outer->addLayout(left);
-    outer->addLayout(centre, 1);
-    outer->addLayout(right);
+    Lay_Out_Columns(this, panels, {cmd_Replot, cmd_Copy, cmd_PlotPrint, cmd_Done}, centre, 1,
+                    lbl_Header);
 
     using S = Graph_Screen;
     for (QCheckBox* b : {chk_HGrid, chk_VGrid, chk_Line, chk_Sticks})
         Connect_Handler(b, &QCheckBox::clicked, this, &S::Replot, screen + ".Replot");
-    Connect_Handler(cmd_Replot, &QPushButton::clicked, this, &S::cmd_Replot_Click,
-                    screen + ".Select Another");
-    Connect_Handler(cmd_Copy, &QPushButton::clicked, this, &S::cmd_Copy_Click, screen + ".Copy");
-    Connect_Handler(cmd_PlotPrint, &QPushButton::clicked, this, &S::cmd_PlotPrint_Click,
-                    screen + ".PrintForm");
-    Connect_Handler(cmd_Done, &QPushButton::clicked, this, &S::cmd_Done_Click, screen + ".Done");
+    Connect_Output_Commands(
+        *this, {cmd_Replot, cmd_Copy, cmd_PlotPrint, cmd_Done, screen, screen},
+        [this] { return Plot_Selection_Link().Selection_For(Graph_Count()); },
+        [this] { Close_Output_Screen(*this); });
 }
 
 void Graph_Screen::Fixed_Border() {
@@ -145,25 +128,6 @@ void Graph_Screen::Replot() {
         MultiPlot(this, selection, 0);
     else
         Plot(this, selection, Graph_Count());
-}
-
-void Graph_Screen::cmd_Replot_Click() {
-    Select_Another(*this, objectName().toStdString(),
-                   [this] { return Plot_Selection_Link().Selection_For(Graph_Count()); });
-}
-
-void Graph_Screen::cmd_Copy_Click() {
-    Copy_Hint();
-}
-
-void Graph_Screen::cmd_PlotPrint_Click() {
-    Print_Screen(*this, objectName().toStdString());
-}
-
-void Graph_Screen::cmd_Done_Click() {
-    StatusFlags.ReloadLists = kTrue;
-    hide();
-    Return_Home();
 }
 
 frm_Plot1::frm_Plot1() : Graph_Screen("frm_Plot1", 1, "cmd_PlotPrint") {

@@ -39,10 +39,7 @@ class Graph_Screen : public Legacy_Form {
     // The selection screen's Done has just filled the graphs for this showing: the
     // activation that follows shows them without filling them again.
     void Filled_By_Selection() { filled_by_selection_ = true; }
-    void cmd_Replot_Click();
-    void cmd_Copy_Click();
-    void cmd_PlotPrint_Click();
-    void cmd_Done_Click();
+    // Its commands are the output screens' (output/ui/screen_commands.h).
 
   protected:
     Graph_Screen(const char* name, int graphs, const char* print_button);

@@ -39,7 +39,7 @@ frm_PrintData::frm_PrintData() : Legacy_Form(QStringLiteral("frm_PrintData")) {
     setPalette(pal);
 
     const DataPanels panels = White_Data_Panels(this);
-    lbl_Header = Make_Heading(this, "lbl_Header", "black");
+    lbl_Header = Make_Identity_Panel(this);
     lbl_Header->setAlignment(Qt::AlignLeft | Qt::AlignTop);
     lbl_Header2 = Make_Heading(this, "lbl_Header2", "rgb(255,0,0)");
     lbl_Header3 = Make_Heading(this, "lbl_Header3", "black");
@@ -51,57 +51,23 @@ frm_PrintData::frm_PrintData() : Legacy_Form(QStringLiteral("frm_PrintData")) {
     cmd_PrintForm = Make_Command_Button(this, "cmd_PrintForm", "&Print Form");
     cmd_Done = Make_Command_Button(this, "cmd_Done", "&Done");
 
-    auto* left = new QVBoxLayout();
-    left->addWidget(panels.links);
-    left->addSpacing(12);
-    for (QPushButton* b : {cmd_Reprint, cmd_Copy, cmd_PrintForm, cmd_Done}) left->addWidget(b);
-    left->addStretch(1);
     auto* centre = new QVBoxLayout();
     centre->addWidget(lbl_Header2);
     centre->addWidget(lbl_Header3);
     centre->addWidget(grd_Data, 1);
-    auto* right = new QVBoxLayout();
-    right->addWidget(panels.initial);
-    right->addSpacing(12);
-    right->addWidget(lbl_Header);
-    right->addStretch(1);
-    auto* outer = new QHBoxLayout(this);
-    outer->addLayout(left);
-    outer->addLayout(centre, 1);
-    outer->addLayout(right);
+    Lay_Out_Columns(this, panels, {cmd_Reprint, cmd_Copy, cmd_PrintForm, cmd_Done}, centre, 1,
+                    lbl_Header);
 
-    using S = frm_PrintData;
-    Connect_Handler(cmd_Reprint, &QPushButton::clicked, this, &S::cmd_Reprint_Click,
-                    "frm_PrintData.Select Another");
-    Connect_Handler(cmd_Copy, &QPushButton::clicked, this, &S::cmd_Copy_Click,
-                    "frm_PrintData.Copy");
-    Connect_Handler(cmd_PrintForm, &QPushButton::clicked, this, &S::cmd_PrintForm_Click,
-                    "frm_Printdata.PrintForm");
-    Connect_Handler(cmd_Done, &QPushButton::clicked, this, &S::cmd_Done_Click,
-                    "frm_PrintData.Done");
+    // Print Form reports under the name the legacy screen spelled so.
+    Connect_Output_Commands(
+        *this, {cmd_Reprint, cmd_Copy, cmd_PrintForm, cmd_Done, "frm_PrintData", "frm_Printdata"},
+        [] { return Print_Selection_Link().Print_Selection(); },
+        [this] { Close_Output_Screen(*this); });
 }
 
 void frm_PrintData::Form_Activate() {
     cmd_PrintForm->setEnabled(true);
     cmd_Copy->setEnabled(true);
-}
-
-void frm_PrintData::cmd_Reprint_Click() {
-    Select_Another(*this, "frm_PrintData", [] { return Print_Selection_Link().Print_Selection(); });
-}
-
-void frm_PrintData::cmd_Copy_Click() {
-    Copy_Hint();
-}
-
-void frm_PrintData::cmd_PrintForm_Click() {
-    Print_Screen(*this, "frm_Printdata");
-}
-
-void frm_PrintData::cmd_Done_Click() {
-    StatusFlags.ReloadLists = kTrue;
-    hide();
-    Return_Home();
 }
 
 void Multiprint(frm_PrintData& screen, const SlotLabels& labels) {

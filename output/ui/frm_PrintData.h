@@ -27,11 +27,7 @@ class frm_PrintData : public Legacy_Form {
     QPushButton* cmd_Copy = nullptr;
     QPushButton* cmd_PrintForm = nullptr;
     QPushButton* cmd_Done = nullptr;
-
-    void cmd_Reprint_Click();
-    void cmd_Copy_Click();
-    void cmd_PrintForm_Click();
-    void cmd_Done_Click();
+    // Its commands are the output screens' (output/ui/screen_commands.h).
 
   protected:
     void Form_Activate() override;

@@ -1,12 +1,18 @@
 // What every output screen does the same way: its command buttons, white captions on the
-// dark screens, and the handlers of Copy, Print Form and Select Another. `name` is the
-// name the screen reports its errors under ("frm_Plot1", "frm_myPlot3", ...).
+// dark screens, its three columns with the data panels and the identity panel, and the
+// handlers of Select Another, Copy, Print Form and Done. `name` is the name the screen
+// reports its errors under ("frm_Plot1", "frm_myPlot3", ...).
 #pragma once
 
 #include <QDialog>
+#include <QHBoxLayout>
+#include <QLabel>
 #include <QPushButton>
 #include <functional>
+#include <initializer_list>
 #include <string>
+#include <string_view>
+#include <utility>
 
 #include "output/ui/data_panel.h"
 
@@ -23,6 +29,36 @@ DataPanels White_Data_Panels(QWidget* screen);
 QPushButton* Make_Command_Button(QWidget* parent, const char* name, const char* text);
 // White caption text, for frames and boxes on the dark blue screens.
 void White_Text(QWidget* w);
+
+// Sets each label's caption to its text.
+void Put_Captions(std::initializer_list<std::pair<QLabel*, std::string_view>> captions);
+
+// The identity panel lbl_Header of an output screen, black on grey (Show_Header fills it).
+QLabel* Make_Identity_Panel(QWidget* screen);
+// The screen's layout: on the left the "Linkage Data" panel over the command buttons, in
+// the middle `centre` with its stretch, on the right the "Initial Conditions" panel over the
+// identity panel.
+QHBoxLayout* Lay_Out_Columns(QWidget* screen, const DataPanels& panels,
+                             std::initializer_list<QWidget*> buttons, QLayout* centre,
+                             int centre_stretch, QWidget* identity);
+
+// The four commands of an output screen, with the names that Select Another and Print
+// Form report their errors under (Copy and Done report under the screen's objectName).
+struct Output_Commands {
+    QPushButton* select_another;
+    QPushButton* copy;
+    QPushButton* print_form;
+    QPushButton* done;
+    std::string select_name;
+    std::string print_name;
+};
+// Connects them: Select Another to the selection screen that `selection` gives, Copy to its
+// hint, Print Form to the screen's image, Done to `done`.
+void Connect_Output_Commands(QDialog& screen, const Output_Commands& commands,
+                             std::function<QDialog*()> selection, std::function<void()> done);
+// Done of the graph, polar and grid screens: the selection screens rebuild their lists at
+// their next showing, the screen hides and navigation is back at the home screen.
+void Close_Output_Screen(QDialog& screen);
 
 // Copy: the system has no clipboard interface of its own, so the user is told the key.
 void Copy_Hint();

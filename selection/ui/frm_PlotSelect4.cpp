@@ -98,8 +98,7 @@ frm_PlotSelect4::frm_PlotSelect4() : Legacy_Form(QStringLiteral("frm_PlotSelect4
 }
 
 void frm_PlotSelect4::Toggle_Coordinate(bool on) {
-    fra_Coord->setEnabled(on);
-    opt_Coord[1]->setEnabled(on);
+    korvamo::Toggle_Coordinate(fra_Coord, opt_Coord[1], on);
 }
 
 void frm_PlotSelect4::Form_Activate() {
@@ -115,7 +114,10 @@ void frm_PlotSelect4::Form_Activate() {
 void frm_PlotSelect4::cmb_Var1_Click() {
     lbl_Function->setText(QString());
     cmd_Done->setEnabled(false);
-    const std::string picked = cmb_Var1->ListIndex() >= 0 ? cmb_Var1->Text() : std::string();
+    // The selected entry, whatever the field shows.
+    const int index = cmb_Var1->ListIndex();
+    const std::string picked =
+        index >= 0 ? cmb_Var1->item(index)->text().toStdString() : std::string();
     Decode_Variable(picked, 1);
     if (IsTrue(OutputSelection.CoordApplies)) {
         Toggle_Coordinate(true);

@@ -286,9 +286,12 @@ void frm_PrintSelect::Disk_File_Path() {
         // The file's first line names the data file's own model name.
         FileInfo.ModelBaseName = StripFilename(path);
         const WaitCursor wait;
-        SeqFileWriter out(path);
-        written = Print_to_File(out, Labels());
-        if (written) Return_Home();
+        {
+            SeqFileWriter out(path);
+            // Print_to_File reports its own errors; the path goes on when it has failed.
+            written = Print_to_File(out, Labels());
+        }
+        Return_Home();
     });
     // A report that was not written names nothing new.
     if (!written) FileInfo.ModelBaseName = old_name;

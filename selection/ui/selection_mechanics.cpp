@@ -4,6 +4,7 @@
 #include "engine/catalogue.h"
 #include "foundation/error_reporter.h"
 #include "foundation/records.h"
+#include "foundation/runtime_error.h"
 #include "foundation/ui_services.h"
 #include "selection/core/presets.h"
 #include "selection/core/variable_lists.h"
@@ -110,11 +111,17 @@ void Enable_Presets(Selection_Screen& s, bool on) {
     Enable(s.cmd_ClearPreset, on);
 }
 
-void Toggle_Coordinate(Selection_Screen& s, bool on) {
+void Toggle_Coordinate(QWidget* frame, QWidget* local, bool on) {
     Trap("Toggle_Coordinate", [&] {
-        Enable(s.fra_Coord, on);
-        Enable(s.opt_Coord[1], on);
+        for (QWidget* w : {frame, local}) {
+            if (!w) throw RuntimeError(kErrInvalidCall, "No coordinate frame or Local option");
+            w->setEnabled(on);
+        }
     });
+}
+
+void Toggle_Coordinate(Selection_Screen& s, bool on) {
+    Toggle_Coordinate(s.fra_Coord, s.opt_Coord[1], on);
 }
 
 void Clear_Selections(Selection_Screen& s, int n) {

@@ -29,6 +29,10 @@ void Clear_Components(Selection_Screen& s, int n);
 void Clear_Selections(Selection_Screen& s, int n);
 void Enable_Functions(Selection_Screen& s, bool on, int n);
 void Enable_Presets(Selection_Screen& s, bool on);
+// Enables or disables the coordinate frame and its "Local" option; the options keep their
+// values. Traps its errors ("Toggle_Coordinate"), among them a screen without the frame or
+// the option. The first form is the polar screen's, which has no rows.
+void Toggle_Coordinate(QWidget* frame, QWidget* local, bool on);
 void Toggle_Coordinate(Selection_Screen& s, bool on);
 
 // While one lives, the mechanics move no focus: the user is typing in a box, and the rest

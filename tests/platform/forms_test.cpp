@@ -170,6 +170,36 @@ TEST(LegacyForm, ActivatesOnShowAndWhenTakingOverFromAnotherScreenOnly) {
     home.hide();
 }
 
+// Through the window system: a screen that stays on show and becomes the active window
+// again after another screen was active runs its activation each time it takes over, and
+// only then.
+TEST(LegacyForm, AScreenOnShowRunsItsActivationWhenItBecomesTheActiveWindowAgain) {
+    ModalRunner runner;
+    Counting_Form home("frm_Home"), other("frm_Other");
+    auto make_active = [](QWidget& screen) {
+        screen.activateWindow();
+        for (int i = 0; i < 10 && QApplication::activeWindow() != &screen; ++i)
+            QApplication::processEvents();
+        return QApplication::activeWindow() == &screen;
+    };
+    Show_Modeless(&home);
+    ASSERT_TRUE(make_active(home));
+    EXPECT_EQ(home.activations, 1);
+    Show_Modeless(&other);
+    ASSERT_TRUE(make_active(other));
+    EXPECT_EQ(other.activations, 1);
+
+    ASSERT_TRUE(make_active(home));  // home was on show all along
+    EXPECT_EQ(home.activations, 2);
+    ASSERT_TRUE(make_active(other));
+    EXPECT_EQ(other.activations, 2);
+    ASSERT_TRUE(make_active(home));
+    EXPECT_EQ(home.activations, 3);
+    EXPECT_EQ(other.activations, 2);
+    other.hide();
+    home.hide();
+}
+
 TEST(ShowModal, TheOpenerTakesOverWhenTheScreenHidesAndLeavesNoWindowActive) {
     Counting_Form home("frm_Home"), sub("frm_Sub"), other("frm_Put_Up");
     struct Row {

@@ -4,10 +4,14 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFileDialog>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QMessageBox>
 #include <QPushButton>
+#include <QSettings>
+#include <QUrl>
 #include <memory>
 
 #include "platform/form_registry.h"
@@ -166,6 +170,32 @@ TEST(FileDialog, RequestFieldsReachTheDialog) {
     std::unique_ptr<QFileDialog> open(Make_File_Dialog(request, false));
     EXPECT_EQ(open->acceptMode(), QFileDialog::AcceptOpen);
     EXPECT_EQ(open->fileMode(), QFileDialog::ExistingFile);
+}
+
+// What a user did in one dialog (its view, its sidebar, the folders it went through) is not
+// kept in a settings file for the next: each dialog starts as the request makes it, and
+// Qt's settings file for its dialogs is neither written nor there to read.
+TEST(FileDialog, ADialogLeavesNothingForTheNextInASettingsFile) {
+    const QString folder = QDir::tempPath();
+    FileDialogRequest request;
+    request.title = "Open a model";
+    request.filter = "*.kvx";
+    QFileDialog::ViewMode first_view{};
+    {
+        std::unique_ptr<QFileDialog> used(Make_File_Dialog(request, false));
+        first_view = used->viewMode();
+        used->setViewMode(first_view == QFileDialog::List ? QFileDialog::Detail
+                                                          : QFileDialog::List);
+        used->setSidebarUrls({QUrl::fromLocalFile(folder)});
+        used->setHistory({folder});
+    }  // closed: Qt would store its state now
+    std::unique_ptr<QFileDialog> next(Make_File_Dialog(request, false));
+    EXPECT_EQ(next->viewMode(), first_view);
+    EXPECT_FALSE(next->sidebarUrls().contains(QUrl::fromLocalFile(folder)));
+    EXPECT_FALSE(next->history().contains(folder));
+    const QSettings qt_settings(QSettings::UserScope, QStringLiteral("QtProject"));
+    EXPECT_FALSE(qt_settings.childGroups().contains(QStringLiteral("FileDialog")));
+    EXPECT_FALSE(QFileInfo::exists(qt_settings.fileName())) << qt_settings.fileName().toStdString();
 }
 
 TEST(MousePointer, HourglassIsTheOverrideCursorAndNormalRemovesIt) {

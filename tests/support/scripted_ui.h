@@ -30,6 +30,8 @@ class ScriptedUi : public UiServices {
     int32_t MsgBox(const std::string& prompt, int32_t style, const std::string& title) override;
     void ShowHomeScreenModal() override { ++home_shown; }
     void ShowHomeScreen() override { ++home_shown_modeless; }
+    void Home_Left() override { ++home_left; }
+    void Home_Returned() override { ++home_returned; }
     // File dialogs answer from their own queue; an empty queue or an empty path cancels.
     void AnswerFile(std::string path) { files_.push_back(std::move(path)); }
     std::string ShowOpen(const FileDialogRequest& request) override;
@@ -39,6 +41,8 @@ class ScriptedUi : public UiServices {
     std::vector<ShownBox> boxes;
     int home_shown = 0;           // modally
     int home_shown_modeless = 0;  // without waiting
+    int home_left = 0;            // Leave_Home calls
+    int home_returned = 0;        // Return_Home calls
 
   private:
     std::string NextFile(const FileDialogRequest& request);

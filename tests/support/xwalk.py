@@ -132,11 +132,31 @@ class Session:
         rows = [body[((y + r) * width + x) * 3:((y + r) * width + x + w) * 3] for r in range(h)]
         return w, h, b"".join(rows)
 
-    def count(self, window, rgb):
-        """Pixels of exactly that colour in the window."""
-        _, _, body = self.pixels(window)
+    def count(self, window, rgb, columns=None):
+        """Pixels of exactly that colour in the window; with columns (a range of x in the
+        window) only in those columns."""
+        w, _, body = self.pixels(window)
         target = bytes(rgb)
-        return sum(1 for i in range(0, len(body), 3) if body[i:i + 3] == target)
+        return sum(1 for i in range(0, len(body), 3)
+                   if body[i:i + 3] == target and (columns is None or (i // 3) % w in columns))
+
+    def dark_on(self, window, ground, edge=3):
+        """Dark pixels (every channel below 64) of the window, its outer edge left out, that
+        touch a pixel of the ground colour: black text or lines drawn on that ground."""
+        w, h, body = self.pixels(window)
+        target = bytes(ground)
+
+        def at(x, y):
+            i = (y * w + x) * 3
+            return body[i:i + 3]
+        count = 0
+        for y in range(edge, h - edge):
+            for x in range(edge, w - edge):
+                p = at(x, y)
+                if p[0] < 64 and p[1] < 64 and p[2] < 64 and target in (
+                        at(x + 1, y), at(x - 1, y), at(x, y + 1), at(x, y - 1)):
+                    count += 1
+        return count
 
     def top(self, move=True):
         """The last viewable top-level window in stacking order and its geometry (x, y,

@@ -24,6 +24,7 @@
 #include "tests/support/keyboard.h"
 #include "tests/support/scratch_dir.h"
 #include "tests/support/scripted_printer.h"
+#include "tests/support/user_events.h"
 
 namespace korvamo {
 namespace {
@@ -231,6 +232,35 @@ TEST_F(DynamicsScreen, AnEditOrAnActivationHoldsTheResultsBackButTheMatrixScreen
     dyn->Activate();
     EXPECT_EQ(Text("txt_Inertia(2)"), "1");
     EXPECT_TRUE(Results_Disabled());
+}
+
+// After an Angle Steps run from 0 to 90 degrees the matrix screen shows the system of
+// position 0, the crank at 0 degrees. Worked by hand for the default crank (L2 = 2, its CG
+// at r2 = 1 on the link's line): the coefficients of F32 in link 2's moment equation are
+// r2 sin(th2) - L2 sin(th2) = 0 and L2 cos(th2) - r2 cos(th2) = 1 at 0 degrees, where the last
+// position, at 90 degrees, would give -1 and 0.
+TEST_F(DynamicsScreen, TheMatrixOfARunFrom0To90DegreesIsThatOfTheCrankAt0) {
+    runner.On<frm_Inputnew>([](QDialog& s) {
+        auto& input = static_cast<frm_Inputnew&>(s);
+        input.txt_Linkout2[0]->setText("0");
+        input.txt_Linkout2[1]->setText("90");
+        input.txt_Linkout2[2]->setText("10");
+        testing::Click(input.cmd_Calc);
+        testing::Click(input.cmd_Done);
+    });
+    testing::Click(Home().cmd_Input);
+    ASSERT_EQ(RunSettings.StepCount, 9);
+    ASSERT_NEAR(KinematicTables.LinkAngle[0][9], 90, 1e-3);
+    Open();
+    ASSERT_EQ(Text("txt_DistCG(2)"), "1");
+    ASSERT_EQ(Text("txt_AngCG(2)"), "0.00");
+    testing::Click(dyn->cmd_Solve);
+    testing::Click(dyn->cmd_Matrix);
+    frm_Matrix& matrix = Load_Screen<frm_Matrix>();
+    ASSERT_TRUE(matrix.isVisible());
+    EXPECT_EQ(matrix.lbl_A[3][3]->text().toStdString(), "0.000");
+    EXPECT_EQ(matrix.lbl_A[3][4]->text().toStdString(), "1.000");
+    EXPECT_TRUE(ui.boxes.empty());
 }
 
 TEST_F(DynamicsScreen, MatrixScreenShowsTheFirstPositionInGreyAndRed) {

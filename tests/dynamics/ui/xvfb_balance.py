@@ -2,7 +2,8 @@
 """Walks the balancing screen of the real program on a real X server (run it under
 xvfb-run) with key presses, as a user would: after the start-up chain, Input and Done
 calculate the default linkage; Dynamics, Solve and Done; Balance; Calculate with the
-counterweights offered (balanced without a refusal, the flywheel report drawn in blue);
+counterweights offered (balanced without a refusal, the flywheel report drawn in blue, the
+identity header whole inside the screen);
 "abc" in the coefficient box refused with its box, OK and a good coefficient; leaving the
 box for the MR product of link 4 keeps the focus there, so a product of 0 typed at once
 removes that counterweight without a refusal; leaving that box for the radius box and
@@ -17,6 +18,7 @@ sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), ".."
 import xwalk  # noqa: E402
 
 BLUE = (0, 0, 255)
+HEADER_GREY = (192, 192, 192)
 
 
 def walk(s, program, check):
@@ -45,6 +47,13 @@ def walk(s, program, check):
           no_box_over(balance))
     s.shot("x_balance_calculated.png")
     check("the flywheel report is drawn", s.count(balance, BLUE) > 20)
+    # The identity header's grey panel keeps clear of the screen's right edge, where the
+    # layout's margin is: none of its pixels in the last columns.
+    width = s.geometry[balance][2]
+    at_edge = s.count(balance, HEADER_GREY, range(width - 4, width))
+    print("header grey in the last four columns:", at_edge)
+    check("the identity header lies whole inside the screen",
+          s.count(balance, HEADER_GREY) > 1000 and at_edge == 0)
 
     # From Done (which has the focus after Calculate) back over Print, Copy and
     # Calculate to the coefficient box; typing replaces its text.

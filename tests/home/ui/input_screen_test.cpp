@@ -46,6 +46,13 @@ class InputScreenTest : public HomeFixture {
         QLineEdit* box = array == 1 ? input->txt_Linkout[index] : input->txt_Linkout2[index];
         box->setText(QString::fromStdString(text));
     }
+    void Type_Lengths(const char* ground, const char* crank, const char* coupler,
+                      const char* rocker) {
+        Type(1, 0, ground);
+        Type(1, 1, crank);
+        Type(1, 2, coupler);
+        Type(1, 3, rocker);
+    }
     // Leaving a box the way the user does: the focus goes elsewhere.
     void Leave(QLineEdit* box) {
         QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
@@ -615,6 +622,31 @@ TEST_F(InputScreenTest, TimeStepsIsOffExactlyWhileTheLinkageCalculatedIsNonGrash
     EXPECT_TRUE(input->lbl_Toggle[0]->text().isEmpty());
 }
 
+// The parallelogram (ground 2, crank 1, coupler 2, rocker 1) is a special case of Grashof,
+// not non-Grashof: its calculation computes no toggle angle, so Time Steps stays offered and
+// nothing is written into the toggle label, which is not shown; also after a non-Grashof
+// linkage had taken Time Steps and shown its angle.
+TEST_F(InputScreenTest, TheParallelogramKeepsTimeStepsAndShowsNoToggleAngle) {
+    Open();
+    for (int run = 0; run < 2; ++run) {
+        const QString toggle_before = input->lbl_Toggle[0]->text();
+        Type_Lengths("2", "1", "2", "1");
+        Calculate();
+        EXPECT_EQ(LinkageModel.GrashofCode, "SC") << run;
+        EXPECT_EQ(input->Pnl_Grashof->text().toStdString(), "Special-Case Grashof Linkage");
+        EXPECT_TRUE(input->opt_Calctype[2]->isEnabled()) << run;
+        EXPECT_EQ(input->lbl_Toggle[0]->text().toStdString(), toggle_before.toStdString()) << run;
+        EXPECT_TRUE(input->lbl_Toggle[0]->isHidden()) << run;
+        EXPECT_TRUE(IsTrue(StatusFlags.DataValid)) << run;
+        // Then a non-Grashof linkage takes Time Steps and shows its toggle angle.
+        Type_Lengths("2", "1", "1", "1");
+        ui.Answer(vbIgnore);
+        Calculate();
+        ASSERT_EQ(LinkageModel.GrashofCode, "N");
+        ASSERT_FALSE(input->opt_Calctype[2]->isEnabled());
+    }
+}
+
 // ---- a refused calculation describes the linkage in the boxes ----
 
 struct RefusalCase {
@@ -625,13 +657,6 @@ struct RefusalCase {
 
 class InputRefusedRun : public InputScreenTest, public ::testing::WithParamInterface<RefusalCase> {
   protected:
-    void Type_Lengths(const char* ground, const char* crank, const char* coupler,
-                      const char* rocker) {
-        Type(1, 0, ground);
-        Type(1, 1, crank);
-        Type(1, 2, coupler);
-        Type(1, 3, rocker);
-    }
     void Calculate_Refused() {
         ui.boxes.clear();
         Calculate();

@@ -1,6 +1,7 @@
 // The identity header on every screen that carries it: a user name or model name of any
 // length leaves the screen the size it has with a short one, and is cut inside the label,
-// whose tool tip keeps the whole text.
+// whose tool tip keeps the whole text; shown as the program shows the screen, the panel
+// lies whole inside it, inside every frame that holds it.
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -22,25 +23,15 @@
 #include "synthesis/ui/frm_Synth2B.h"
 #include "synthesis/ui/frm_Synth3.h"
 #include "tests/home/ui/home_fixture.h"
+#include "tests/support/screen_rows.h"
 
 namespace korvamo {
 namespace {
 
-struct HeaderCase {
-    const char* name;
-    std::function<QWidget&()> load;
-};
+using testing::Screen_Row;
+using testing::ScreenRow;
 
-void PrintTo(const HeaderCase& row, std::ostream* out) {
-    *out << row.name;
-}
-
-template <class Screen>
-HeaderCase Row(const char* name) {
-    return {name, []() -> QWidget& { return Load_Screen<Screen>(); }};
-}
-
-class ScreenHeader : public HomeFixture, public ::testing::WithParamInterface<HeaderCase> {
+class ScreenHeader : public HomeFixture, public ::testing::WithParamInterface<ScreenRow> {
   protected:
     // The screen's size once its header shows the identity of the records as they are.
     QSize Size_With_Header(QWidget& screen) {
@@ -96,16 +87,64 @@ TEST_P(ScreenHeader, ALongNameIsCutInsideTheLabelAndTheScreenKeepsItsSize) {
     EXPECT_EQ(label->text().split(QLatin1Char('\n')).front(), QStringLiteral("Ada"));
 }
 
-INSTANTIATE_TEST_SUITE_P(Screens, ScreenHeader,
-                         ::testing::Values(Row<frm_Animate>("Animate"), Row<frm_Plot1>("Plot1"),
-                                           Row<frm_Plot2>("Plot2"), Row<frm_Plot3>("Plot3"),
-                                           Row<frm_Myplot2>("Myplot2"), Row<frm_MyPlot3>("MyPlot3"),
-                                           Row<frm_MyPlot4>("MyPlot4"),
-                                           Row<frm_PrintData>("PrintData"),
-                                           Row<frm_Balance>("Balance"), Row<frm_FFT>("FFT"),
-                                           Row<frm_Synth2A>("Synth2A"), Row<frm_Synth2B>("Synth2B"),
-                                           Row<frm_Synth3>("Synth3")),
-                         [](const auto& row) { return std::string(row.param.name); });
+// Where the panel lies once the screen is on show: whole inside the screen and inside each
+// frame between them, so that none of its pixels is cut off.
+void Expect_Whole_Inside(const QLabel& label, const QWidget& screen, const char* name) {
+    EXPECT_TRUE(label.isVisibleTo(&screen)) << name;
+    QRect rect = label.rect();
+    const QWidget* inner = &label;
+    while (inner != &screen && inner->parentWidget()) {
+        rect.translate(inner->pos());
+        inner = inner->parentWidget();
+        EXPECT_TRUE(inner->rect().contains(rect))
+            << name << ": the panel at " << rect.x() << "," << rect.y() << " " << rect.width()
+            << "x" << rect.height() << " leaves " << inner->objectName().toStdString() << " of "
+            << inner->width() << "x" << inner->height();
+    }
+}
+
+TEST_P(ScreenHeader, ThePanelLiesWholeInsideTheScreenWithTheStartNameAndALongOne) {
+    QWidget& screen = GetParam().load();
+    auto* label = screen.findChild<QLabel*>(QStringLiteral("lbl_Header"));
+    ASSERT_NE(label, nullptr);
+    struct Identity {
+        const char* name;
+        std::string user;
+        std::string model;
+    };
+    const Identity identities[] = {
+        {"the name of the start", FileInfo.UserName, {}},
+        {"a long name and model", std::string(200, 'n') + " and a project of 28 letters",
+         std::string(150, 'm')},
+    };
+    for (const Identity& identity : identities) {
+        FileInfo.UserName = identity.user;
+        FileInfo.ModelBaseName = identity.model.empty() ? "Model_1" : identity.model;
+        FileInfo.LastFilePath =
+            identity.model.empty() ? std::string() : "/home/ada/" + identity.model + ".kvx";
+        // As the screens that set their header before they show and those whose activation
+        // sets it: filled, centred and shown.
+        Show_Header(&screen);
+        Center_Form(&screen);
+        screen.show();
+        QApplication::processEvents();
+        Show_Header(&screen);
+        QApplication::processEvents();
+        Expect_Whole_Inside(*label, screen, identity.name);
+        screen.hide();
+    }
+}
+
+INSTANTIATE_TEST_SUITE_P(
+    Screens, ScreenHeader,
+    ::testing::Values(Screen_Row<frm_Animate>("Animate"), Screen_Row<frm_Plot1>("Plot1"),
+                      Screen_Row<frm_Plot2>("Plot2"), Screen_Row<frm_Plot3>("Plot3"),
+                      Screen_Row<frm_Myplot2>("Myplot2"), Screen_Row<frm_MyPlot3>("MyPlot3"),
+                      Screen_Row<frm_MyPlot4>("MyPlot4"), Screen_Row<frm_PrintData>("PrintData"),
+                      Screen_Row<frm_Balance>("Balance"), Screen_Row<frm_FFT>("FFT"),
+                      Screen_Row<frm_Synth2A>("Synth2A"), Screen_Row<frm_Synth2B>("Synth2B"),
+                      Screen_Row<frm_Synth3>("Synth3")),
+    [](const auto& row) { return std::string(row.param.name); });
 
 }  // namespace
 }  // namespace korvamo

@@ -1,12 +1,15 @@
 #!/usr/bin/env python3
 """Starts the program on a real X server (run it under xvfb-run) and walks it as a person
-would with key presses: Enter on the title, Enter on the disclaimer, a user name and Enter
+would with key presses: Enter on the title, Enter on the disclaimer (which stands in the
+display's middle), a user name and Enter
 twice on the user screen; Input (the default linkage calculated and drawn), a ground link
 of 0 calculated with Enter on the focused Calculate button (an error box, after which the
 screen stays and answers), the link mended and calculated again, and Done; Save as through
 the real file dialog, checking the 80-line model file it writes with the mended link; Open
-of a named pipe, refused with a message instead of hanging; then Quit and Yes on the quit
-screen. Screenshots of each screen go into the folder given as the second argument.
+of a named pipe, refused with a message instead of hanging; Open again, cancelled with
+Escape; then Quit and Yes on the quit screen. The program runs with a home folder of its
+own, which holds nothing at the end: the file dialogs keep no settings file. Screenshots of
+each screen go into the folder given as the second argument.
 Usage: xvfb_startup.py <korvamo binary> <output folder>"""
 import os
 import subprocess
@@ -20,13 +23,17 @@ import xwalk  # noqa: E402
 def main():
     binary, out = sys.argv[1], sys.argv[2]
     os.makedirs(out, exist_ok=True)
-    program = subprocess.Popen([binary])
+    home_folder, env = xwalk.own_home(out, "xvfb_startup_home")
+    env.pop("XDG_CONFIG_HOME", None)  # Qt's settings would go under the home folder
+    program = subprocess.Popen([binary], env=env)
     s = xwalk.Session(out)
 
     alive = False
     saved = False
     mended = False
     pipe_refused = False
+    cancelled = False
+    centred = False
     ended = False
     try:
         title = s.wait_for_screen(None, 20)
@@ -35,6 +42,12 @@ def main():
         s.shot("x_title.png")
         disclaimer = s.press_until_next_screen(title, lambda: s.key("Return"))  # Start has the focus
         s.shot("x_disclaimer.png")
+        # Centred by the title screen before it shows: its middle is the display's.
+        x, y, w, h = s.geometry[disclaimer]
+        width, height = xwalk.display_size(s)
+        off = (x + w / 2 - width / 2, y + h / 2 - height / 2)
+        centred = abs(off[0]) <= 1 and abs(off[1]) <= 1
+        print("the disclaimer at", (x, y), "size", (w, h), "off the display's middle by", off)
         user = s.press_until_next_screen(disclaimer, lambda: s.key("Return"))  # Done is the default
         s.shot("x_user.png")
 
@@ -120,6 +133,14 @@ def main():
             pipe_refused = s.wait_for_return_to(home, 10)
         print("Open refused the named pipe and came back:", pipe_refused)
 
+        # Open once more, cancelled: nothing is opened and the home screen is back.
+        s.press_until_next_screen(home, lambda: s.chord("Control_L", "o"),
+                                  what="the open dialog again")
+        s.shot("x_open_cancelled.png")
+        s.key("Escape")
+        cancelled = s.wait_for_return_to(home, 10)
+        print("Open cancelled with Escape came back:", cancelled)
+
         # Quit: Alt+Q on the home screen, then Alt+Y on the question ends the program.
         ended = False
         s.press_until_next_screen(home, lambda: s.chord("Alt_L", "q"), what="the quit screen")
@@ -131,7 +152,13 @@ def main():
         xwalk.end(program)
     print("program was running at the home screen:", alive)
     print("quit screen's Yes ended the program:", ended)
-    return 0 if alive and saved and mended and pipe_refused and ended else 1
+    left = [os.path.relpath(os.path.join(root, name), home_folder)
+            for root, dirs, files in os.walk(home_folder) for name in dirs + files]
+    print("left under the home folder:", left)
+    nothing_left = ended and not left
+    print("the disclaimer was centred:", centred)
+    return 0 if (alive and saved and mended and pipe_refused and cancelled and nothing_left
+                 and centred) else 1
 
 
 if __name__ == "__main__":

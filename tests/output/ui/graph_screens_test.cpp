@@ -25,6 +25,7 @@
 #include "platform/form_registry.h"
 #include "platform/forms.h"
 #include "tests/support/core_startup.h"
+#include "tests/support/graph_pixels.h"
 #include "tests/support/scripted_printer.h"
 #include "tests/support/scripted_ui.h"
 
@@ -212,6 +213,8 @@ TEST_F(GraphScreens, DataPanelsByMode) {
     EXPECT_NE(ui.boxes[0].prompt.find("Show_OnePositionData"), std::string::npos);
 }
 
+// Read from the pixels: each title as painted is wider than the same title with one blank
+// before its parenthesis by at least the width of a blank.
 TEST_F(GraphScreens, GraphTitlesAreDrawnWithTheirTwoBlanks) {
     OutputSelection.PlotType = 3;
     OutputSelection.PlotSetCount = 4;
@@ -219,12 +222,17 @@ TEST_F(GraphScreens, GraphTitlesAreDrawnWithTheirTwoBlanks) {
     auto& plot = Screen<frm_Plot3>();
     plot.show();
     plot.Activate();
+    const std::string unit =
+        UnitSettings.UnitLabels[static_cast<size_t>(OutputSelection.SourceKind[1])];
     for (Graph_Control* g : plot.grf_Plot) {
         g->resize(560, 200);
-        (void)g->grab();  // a paint, as the screen shows it
-        const std::string unit =
-            UnitSettings.UnitLabels[static_cast<size_t>(OutputSelection.SourceKind[1])];
-        EXPECT_EQ(g->Drawn_Title().toStdString(), "Theta3  (" + unit + ")");
+        const std::string title = g->GraphTitle();
+        ASSERT_EQ(title, "Theta3  (" + unit + ")");
+        const int two = testing::Read_Title(*g).ink_box.width();
+        g->GraphTitle("Theta3 (" + unit + ")");
+        const int one = testing::Read_Title(*g).ink_box.width();
+        g->GraphTitle(title);
+        EXPECT_GE(two - one, 2) << two << " px as painted, " << one << " px with one blank";
         // Nothing else draws a title over it.
         EXPECT_EQ(g->chart()->title(), QString());
     }

@@ -14,6 +14,7 @@
 #include "output/ui/frm_MyPlot.h"
 #include "output/ui/frm_MyPlot4.h"
 #include "tests/selection/ui/selection_fixture.h"
+#include "tests/support/user_events.h"
 
 namespace korvamo {
 namespace {
@@ -127,6 +128,24 @@ TEST_F(PictureScreens, AlignedSelectAnotherCopyPrintAndDone) {
     });
     Show(Two());
     EXPECT_FALSE(Screen<frm_Myplot2>().isVisible());
+}
+
+// The polar selection's coordinate rule runs under the same trap as the other selection
+// screens': an error in it (here, a screen without its "Local" option) is reported under
+// "Toggle_Coordinate" and the pick goes on to name its variable and enable Done.
+TEST_F(PictureScreens, AnErrorInThePolarCoordinateRuleIsReportedUnderItsNameAndThePickGoesOn) {
+    frm_PlotSelect4& s = Polar_Select();
+    s.show();
+    s.Activate();
+    delete s.opt_Coord[1];
+    s.opt_Coord[1] = nullptr;
+    testing::Click_Entry(s.cmb_Var1, s.cmb_Var1->Index_Of("Accel CP"));
+    ASSERT_EQ(ui.boxes.size(), 1U);
+    EXPECT_NE(ui.boxes[0].prompt.find(")  has occurred in Toggle_Coordinate"), std::string::npos)
+        << ui.boxes[0].prompt;
+    EXPECT_EQ(Caption(s.lbl_Function), "Accel CP");
+    EXPECT_TRUE(s.cmd_Done->isEnabled());
+    EXPECT_TRUE(s.fra_Coord->isEnabled());  // the frame, set before the missing option
 }
 
 TEST_F(PictureScreens, PolarListCoordinatesClearAndATypedTextRefused) {

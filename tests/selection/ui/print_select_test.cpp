@@ -4,7 +4,9 @@
 // their cancels and a data file that cannot be created, the step and decimals boxes
 // refusing what they cannot use, and the grid's Select Another, Copy and Done.
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 
+#include <csignal>
 #include <filesystem>
 #include <fstream>
 
@@ -179,12 +181,14 @@ TEST_F(PrintSelect, ThePrinterPathPrintsTheTableAndItsCancelPrintsNothing) {
                             [](const std::string& e) { return e.rfind("line", 0) == 0; }),
               26);
     EXPECT_TRUE(runner.modeless.empty());
+    EXPECT_EQ(ui.home_returned, 1);
     printer.events.clear();
     printer.Cancel_Next();
     Print(kTheta, 1);
     EXPECT_EQ(printer.events, std::vector<std::string>{"cancelled"});
     EXPECT_TRUE(ui.boxes.empty());
     EXPECT_FALSE(S().isVisible());
+    EXPECT_EQ(ui.home_returned, 1);  // a cancelled dialog ends the path
 }
 
 TEST_F(PrintSelect, TheDiskFilePathWritesTheFileAndNamesTheModelAfterIt) {
@@ -207,6 +211,7 @@ TEST_F(PrintSelect, TheDiskFilePathWritesTheFileAndNamesTheModelAfterIt) {
     int lines = 1;
     for (std::string line; std::getline(in, line);) ++lines;
     EXPECT_EQ(lines, 10 + 13);
+    EXPECT_EQ(ui.home_returned, 1);
 }
 
 TEST_F(PrintSelect, ACancelledOrImpossibleDataFileWritesNothingAndKeepsTheModelName) {
@@ -224,6 +229,34 @@ TEST_F(PrintSelect, ACancelledOrImpossibleDataFileWritesNothingAndKeepsTheModelN
     EXPECT_EQ(std::distance(std::filesystem::directory_iterator(dir),
                             std::filesystem::directory_iterator()),
               1);
+    EXPECT_EQ(ui.home_returned, 0);  // the path is abandoned before anything is written
+}
+
+// A data file created but not written whole (the files the program may write are limited
+// to 64 bytes, as a full disk would stop it): the writing reports its error under its own
+// name, the older file stays as it was, and the Done path goes on to Return_Home.
+TEST_F(PrintSelect, ADataFileThatFailsWhileWrittenIsReportedAndDoneStillReturnsHome) {
+    const std::string dir = testing::Scratch_Dir(KORVAMO_TEST_OUTPUT, "print_select");
+    std::ofstream(dir + "/run1.dat") << "older report\n";
+    ui.AnswerFile(dir + "/run1.dat");
+    rlimit limit{};
+    ASSERT_EQ(getrlimit(RLIMIT_FSIZE, &limit), 0);
+    const rlimit whole = limit;
+    limit.rlim_cur = 64;
+    void (*const before)(int) = std::signal(SIGXFSZ, SIG_IGN);  // the write fails instead
+    ASSERT_EQ(setrlimit(RLIMIT_FSIZE, &limit), 0);
+    Print(kTheta, 2);
+    setrlimit(RLIMIT_FSIZE, &whole);
+    std::signal(SIGXFSZ, before);
+    ASSERT_EQ(ui.boxes.size(), 1U);
+    EXPECT_NE(ui.boxes[0].prompt.find("has occurred in Print_to_File"), std::string::npos)
+        << ui.boxes[0].prompt;
+    EXPECT_EQ(ui.home_returned, 1);
+    std::ifstream in(dir + "/run1.dat");
+    std::string first;
+    std::getline(in, first);
+    EXPECT_EQ(first, "older report");
+    EXPECT_FALSE(S().isVisible());
 }
 
 TEST_F(PrintSelect, AOnePositionRunShowsSevenRowsAndTheOnePositionPanel) {

@@ -14,41 +14,14 @@
 #include "output/ui/frm_MyPlot4.h"
 #include "selection/ui/frm_PrintSelect.h"
 #include "tests/selection/ui/selection_fixture.h"
+#include "tests/support/user_events.h"
 
 namespace korvamo {
 namespace {
 
-void Key(QWidget* target, int key, const QString& text = QString()) {
-    QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(target, &press);
-    QKeyEvent release(QEvent::KeyRelease, key, Qt::NoModifier, text);
-    QCoreApplication::sendEvent(target, &release);
-}
-
-void Type(QLineEdit* edit, const QString& text) {
-    edit->setFocus();
-    for (const QChar c : text) Key(edit, 0, QString(c));
-}
-
-// A mouse click (or double-click) on an entry of an always-open list, as the window
-// system delivers it.
-void Click_Entry(Legacy_List* list, int row, bool twice = false) {
-    QWidget* port = list->viewport();
-    const QPoint at = list->visualItemRect(list->item(row)).center();
-    const QPointF global = port->mapToGlobal(QPointF(at));
-    auto send = [&](QEvent::Type type) {
-        QMouseEvent e(type, QPointF(at), global, Qt::LeftButton,
-                      type == QEvent::MouseButtonRelease ? Qt::NoButton : Qt::LeftButton,
-                      Qt::NoModifier);
-        QCoreApplication::sendEvent(port, &e);
-    };
-    send(QEvent::MouseButtonPress);
-    send(QEvent::MouseButtonRelease);
-    if (twice) {
-        send(QEvent::MouseButtonDblClick);
-        send(QEvent::MouseButtonRelease);
-    }
-}
+using testing::Click_Entry;
+using testing::Key;
+using testing::Type;
 
 class SelectionKeys : public SelectionFixture {
   protected:
@@ -104,6 +77,58 @@ INSTANTIATE_TEST_SUITE_P(
                       ScreenRow{"Polar", [] { return std::ref(Load_Screen<frm_PlotSelect4>()); }},
                       ScreenRow{"Print", [] { return std::ref(Load_Screen<frm_PrintSelect>()); }}),
     [](const ::testing::TestParamInfo<ScreenRow>& row) { return std::string(row.param.name); });
+
+// Every always-open list (the polar variables, the preset formats): a text typed into its
+// field and a click on the entry still selected put that entry back in the field, and the
+// pick is the entry's, as the first click's was.
+TEST_P(EverySelectionScreen, AClickOnTheSelectedEntryPutsItBackOverATypedText) {
+    QDialog& s = GetParam().load();
+    s.show();
+    static_cast<Legacy_Form&>(s).Activate();
+    auto* list = s.findChild<Legacy_List*>();
+    ASSERT_NE(list, nullptr);
+    auto* label = s.findChild<QLabel*>(QStringLiteral("lbl_Function(0)"));
+    auto* done = s.findChild<QPushButton*>(QStringLiteral("cmd_Done"));
+    const int row = std::max(0, list->Index_Of("Veloc CP"));
+    const std::string entry = list->item(row)->text().toStdString();
+    Click_Entry(list, row);
+    const std::string picked = Caption(label);
+    ASSERT_FALSE(picked.empty());
+    ASSERT_TRUE(done->isEnabled());
+
+    Type(list->Edit_Field(), QStringLiteral("zzz"));
+    Click_Entry(list, row);
+    EXPECT_EQ(list->Text(), entry);
+    EXPECT_EQ(list->ListIndex(), row);
+    EXPECT_EQ(Caption(label), picked);
+    EXPECT_TRUE(done->isEnabled());
+    EXPECT_TRUE(ui.boxes.empty());
+}
+
+// The polar plot after that: the curve and the heading are the picked variable's.
+TEST_F(SelectionKeys, APolarPickClickedAgainOverATypedTextPlotsThePickedVariable) {
+    std::string heading;
+    runner.On<frm_MyPlot4>([&](QDialog& d) {
+        auto& polar = static_cast<frm_MyPlot4&>(d);
+        heading = polar.lbl_Header2->text().toStdString();
+        polar.cmd_PlotDone->click();
+    });
+    runner.On<frm_PlotSelect4>([](QDialog& screen) {
+        auto& s = static_cast<frm_PlotSelect4&>(screen);
+        const int row = s.cmb_Var1->Index_Of("Veloc CP");
+        Click_Entry(s.cmb_Var1, row);
+        Type(s.cmb_Var1->Edit_Field(), QStringLiteral("zzz"));
+        Click_Entry(s.cmb_Var1, row);
+        testing::Click(s.cmd_Done);
+    });
+    Show(Screen<frm_PlotSelect4>());
+    EXPECT_EQ(runner.modal, (std::vector<std::string>{"frm_PlotSelect4", "frm_MyPlot4"}));
+    EXPECT_EQ(Caption(Screen<frm_PlotSelect4>().lbl_Function), "Veloc CP");
+    EXPECT_NE(heading.find("Veloc CP"), std::string::npos) << heading;
+    EXPECT_EQ(heading.find("zzz"), std::string::npos) << heading;
+    EXPECT_EQ(OutputSelection.SourceKind[1], kGroupPointVel);
+    EXPECT_TRUE(ui.boxes.empty());
+}
 
 TEST_F(SelectionKeys, EnterAfterAMistypedNameInRow3LeavesTheSingleWindowScreenOpen) {
     frm_PlotSelect1& s = Open<frm_PlotSelect1>(true);

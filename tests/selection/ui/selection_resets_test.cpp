@@ -109,10 +109,10 @@ TEST_F(SelectionResets, APolarMagnitudeTooLargeForTheWindowIsNamedInItsMessage) 
     });
     Show(Screen<frm_PlotSelect4>());
     ASSERT_FALSE(ui.boxes.empty());
-    EXPECT_EQ(ui.boxes[0].prompt.rfind(
-                  "The magnitude of Coupler Pt exceeds the capacity of this window.", 0),
-              0U)
-        << ui.boxes[0].prompt;
+    // The whole text, to its closing carriage return, with the exclamation icon and OK.
+    EXPECT_EQ(ui.boxes[0].prompt,
+              "The magnitude of Coupler Pt exceeds the capacity of this window.\r");
+    EXPECT_EQ(ui.boxes[0].style, vbExclamation + vbOKOnly);
     EXPECT_TRUE(IsTrue(PlotScratch.WindowError));
 }
 

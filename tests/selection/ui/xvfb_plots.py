@@ -2,9 +2,10 @@
 """Walks the plots in the real program on a real X server (run it under xvfb-run with a
 screen of at least 1280x1024): signs in, switches the input screen to Time Steps (the only
 style there is Annotated) and calculates; then Plot, Done on the plot-type screen and the
-first preset on the four-window screen; Print Form through the real print dialog into a
+first preset on the four-window screen, its graph titles whole on their white ground (no
+black on the screen's dark blue); Print Form through the real print dialog into a
 PDF that is read back; the single- and two-window plots by double-clicking their pictures;
-and a row typed with a name that is in no list, refused with a message box. Screenshots
+the two-window titles checked the same way; and a row typed with a name that is in no list, refused with a message box. Screenshots
 of each screen go into the folder given as the second argument.
 Usage: xvfb_plots.py <korvamo binary> <output folder>"""
 import os
@@ -15,6 +16,16 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..", "support"))
 import xwalk  # noqa: E402
+
+DARK_BLUE = (0, 0, 128)
+
+
+def titles_on_white(w, checks, screen, what):
+    """The graph titles of a plot screen lie on their charts' white ground: nothing dark is
+    drawn on the screen's dark blue (a title over the edge would be, black on blue)."""
+    dark = w.dark_on(screen, DARK_BLUE)
+    print(what + ": dark pixels on the dark blue:", dark)
+    checks[what + " titles on white"] = dark == 0
 
 
 def main():
@@ -50,6 +61,7 @@ def main():
         w.key("Down")  # the first preset; Done takes the focus
         plot3, _ = w.next_screen(select3, lambda: w.key("Return"), "the four-window plot")
         w.shot("x_plot_four.png")
+        titles_on_white(w, checks, plot3, "four-window plot")
 
         # Print Form through the real print dialog: print to file, the PDF read back.
         dialog, _ = w.next_screen(plot3, lambda: w.chord("Alt_L", "p"), "the print dialog")
@@ -98,6 +110,7 @@ def main():
         w.key("Down")
         plot2, _ = w.next_screen(select2, lambda: w.key("Return"), "the two-window plot")
         w.shot("x_plot_two.png")
+        titles_on_white(w, checks, plot2, "two-window plot")
         w.chord("Alt_L", "d")
         w.back_to(home_screen)
 
@@ -128,7 +141,9 @@ def main():
     finally:
         xwalk.end(program)
     print("checks:", checks)
-    return 0 if checks.get("pdf holds the screen") and checks.get("refusal box") else 1
+    required = ("pdf holds the screen", "refusal box", "four-window plot titles on white",
+                "two-window plot titles on white")
+    return 0 if all(checks.get(name) for name in required) else 1
 
 
 if __name__ == "__main__":

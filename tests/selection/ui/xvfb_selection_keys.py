@@ -4,7 +4,9 @@
 linkage; on the polar selection an entry picked with Down and Enter pressed leaves the
 screen open (no button is default), and a double-click on an entry of the always-open
 list opens the polar plot, which is whole at once (the screenshot taken at once and the
-one taken two seconds later hold the same curves); on the print selection, in "Mix and
+one taken two seconds later hold the same curves); a click on an entry, a text typed into
+the list's field and a click on the entry again plot that entry, the plot the same as the
+double-click's; on the print selection, in "Mix and
 Match", four rows typed and accepted, then a name typed over row 2 takes the slot back, so
 a click on Done does nothing until the row is accepted again, and Done then opens the grid. It ends
 with the home screen answering. Screenshots go into the folder given second.
@@ -73,8 +75,34 @@ def main():
                                          and counts[0][0] >= 0.98 * counts[1][0]
                                          and counts[0][1] >= 0.98 * counts[1][1])
         s.top_screen()
+        picked_plot = s.pixels(polar)
         s.chord("Alt_L", "d")
         checks["polar done"] = s.wait_for_return_to(home, 10)
+
+        # Again: a click on "Veloc CP", zzz typed into the list's field and a click on the
+        # entry again: the field and the Plot label show the entry, and Done draws the same
+        # plot as the double-click, named as it was.
+        plot_type = s.press_until_next_screen(home, lambda: s.chord("Alt_L", "p"),
+                                              what="the plot-type screen")
+        polar_select = s.press_until_next_screen(
+            plot_type, lambda: s.double_click(x + 7 * w // 8, y + h // 3),
+            what="the polar selection")
+        s.click(px + POLAR_VELOC_CP[0], py + POLAR_VELOC_CP[1])
+        s.type_text("zzz")
+        s.click(px + POLAR_VELOC_CP[0], py + POLAR_VELOC_CP[1])
+        s.shot("x_keys_polar_clicked_again.png")
+        polar = s.press_until_next_screen(polar_select, lambda: s.chord("Alt_L", "d"),
+                                          what="the polar plot after the typed text")
+        time.sleep(2)
+        s.shot("x_keys_polar_again.png")
+        again = s.pixels(polar)
+        differing = sum(1 for a, b in zip(picked_plot[2], again[2]) if a != b)
+        print("polar plots after a double-click and after a click again over zzz:",
+              picked_plot[:2], again[:2], differing, "bytes differ")
+        checks["clicked again: the picked variable's plot"] = (
+            picked_plot[:2] == again[:2] and differing == 0)
+        s.chord("Alt_L", "d")
+        checks["polar done again"] = s.wait_for_return_to(home, 10)
 
         # The print selection, Mix and Match, four rows typed and accepted.
         select = s.press_until_next_screen(home, lambda: s.chord("Alt_L", "r"),
@@ -123,6 +151,7 @@ def main():
         program.wait()
     print("checks:", checks)
     expected = ["enter keeps the polar selection", "polar whole at once", "polar done",
+                "clicked again: the picked variable's plot", "polar done again",
                 "typed over: done cannot run", "grid after accepting again", "grid done",
                 "home answers"]
     return 0 if all(checks.get(k) for k in expected) else 1

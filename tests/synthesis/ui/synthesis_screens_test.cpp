@@ -9,6 +9,8 @@
 #include <QApplication>
 #include <QCoreApplication>
 #include <QImage>
+#include <array>
+#include <cmath>
 #include <functional>
 #include <string>
 #include <vector>
@@ -285,6 +287,37 @@ TEST_F(SynthesisScreens, ThreePositionsFreeModeAndTheSingularQuestion) {
     EXPECT_EQ(SynthesisData.SynthBeta2, 45);
     EXPECT_EQ(Results_Shown(), 1);
     EXPECT_TRUE(s.cmd_Done->isEnabled());
+}
+
+// The eight solved values of a three-position synthesis, in both modes, each shown at both
+// of its places to three decimals: the text reads back within half a thousandth of the
+// value and has no more than three decimals; at least one of them needs all three.
+TEST_F(SynthesisScreens, ThreePositionResultsAreShownToThreeDecimals) {
+    for (const int16_t specified : {kTrue, kFalse}) {
+        SynthesisData.PivotsSpecified = specified;
+        auto& s = Open<frm_Synth3>();
+        s.cmd_Calc->click();
+        ASSERT_TRUE(s.cmd_Done->isEnabled()) << "pivots specified: " << specified;
+        const auto& S = SynthesisData;
+        const std::pair<std::array<QLabel*, 2>*, Single> results[] = {
+            {&s.lbl_Wmag, S.SynthWmag}, {&s.lbl_Theta, S.SynthTheta}, {&s.lbl_Zmag, S.SynthZmag},
+            {&s.lbl_Phi, S.SynthPhi},   {&s.lbl_Umag, S.SynthUmag},   {&s.lbl_Sigma, S.SynthSigma},
+            {&s.lbl_Smag, S.SynthSmag}, {&s.lbl_Xi, S.SynthXi}};
+        int third_decimal = 0;
+        for (const auto& [labels, value] : results)
+            for (QLabel* label : *labels) {
+                const std::string text = Text(label);
+                const std::string name = label->objectName().toStdString() + " \"" + text + "\"";
+                ASSERT_FALSE(text.empty()) << name;
+                EXPECT_NEAR(std::stod(text), value, 0.0005 + 1e-5 * std::fabs(value)) << name;
+                const size_t point = text.find('.');
+                const size_t decimals = point == std::string::npos ? 0 : text.size() - point - 1;
+                EXPECT_LE(decimals, 3U) << name;
+                third_decimal += decimals == 3;
+            }
+        EXPECT_GT(third_decimal, 0) << "pivots specified: " << specified;
+        s.hide();
+    }
 }
 
 TEST_F(SynthesisScreens, ThreePositionNumberBeyondRangeIsAnErrorAndChangesNothing) {
