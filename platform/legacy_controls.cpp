@@ -191,11 +191,13 @@ class Legacy_Keyboard : public QObject {
                 return true;
             }
             case QEvent::MouseButtonPress: {
-                // The press gave the button the focus first; a box whose leave took it back
-                // has refused its value, and the button is not pressed.
+                // The user's press gave the button the focus first; a box whose leave took
+                // it back has refused its value, and the button is not pressed. (A press the
+                // program sends itself gives no focus.)
                 auto* button = qobject_cast<QAbstractButton*>(watched);
                 const auto* mouse = static_cast<QMouseEvent*>(event);
-                return button && mouse->button() == Qt::LeftButton && button->isEnabled() &&
+                return button && event->spontaneous() && mouse->button() == Qt::LeftButton &&
+                       button->isEnabled() &&
                        (button->focusPolicy() & Qt::ClickFocus) &&
                        button->window()->focusWidget() != button;
             }
