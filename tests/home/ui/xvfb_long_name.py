@@ -59,7 +59,7 @@ def walk(s, program, check):
     # Plot, the plot-type screen's Done, the first preset on the four-window selection.
     plot_type = s.press_until_next_screen(home, lambda: s.chord("Alt_L", "p"),
                                           what="the plot-type screen")
-    select = s.press_until_next_screen(plot_type, lambda: s.key("Return"),
+    select = s.press_until_next_screen(plot_type, lambda: s.chord("Alt_L", "d"),
                                        what="the four-window selection")
     s.key("Down")
     plot = s.press_until_next_screen(select, lambda: s.key("Return"),
