@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QtTest/QTest>
 #include <functional>
 #include <ostream>
 #include <string>
@@ -15,7 +14,7 @@
 #include "animation/ui/frm_Animate.h"
 #include "home/ui/frm_Inputnew.h"
 #include "tests/animation/ui/calculated_run.h"
-#include "tests/home/ui/home_fixture.h"
+#include "tests/animation/ui/screen_keys.h"
 #include "tests/support/keyboard.h"
 
 namespace korvamo {
@@ -23,49 +22,19 @@ namespace {
 
 using namespace testing_keys;
 
-// Keys after a typed value: a letter is that Alt letter, '\r' Enter. What the keys set going
-// is let finish (a click the toolkit animates comes 100 ms after its key).
-void Press(const char* keys) {
-    for (const char* k = keys; *k; ++k) {
-        if (*k == '\r')
-            Key(Qt::Key_Return);
-        else
-            Alt(*k);
-    }
-    QTest::qWait(150);
-}
-
-class AnimateKeys : public HomeFixture {
+// The keys play on the animation screen inside its modal loop, opened from the home screen
+// after the Grashof test linkage was loaded and its input screen closed by Done.
+class AnimateKeys : public ScreenKeys {
   protected:
-    void TearDown() override {
-        if (Find_Screen<frm_HomeScreen>()) Home().hide();
-        HomeFixture::TearDown();
-    }
-    // The keys play on the animation screen inside its modal loop, opened from the home
-    // screen after the Grashof test linkage was loaded and its input screen closed by Done.
-    void On_Animation(const std::function<void(frm_Animate&)>& keys) {
+    void On_Animation(std::function<void(frm_Animate&)> keys) {
         bool shown = false;
-        runner.On<frm_Inputnew>([](QDialog& input) {
-            ASSERT_TRUE(Activate(&input));
-            Press("d");
-        });
-        runner.On<frm_Animate>([&](QDialog& screen) {
-            shown = true;
-            ASSERT_TRUE(Activate(&screen));
-            keys(static_cast<frm_Animate&>(screen));
-        });
+        Keys_On<frm_Inputnew>([](frm_Inputnew&) { Press("d"); });
+        Keys_On<frm_Animate>(std::move(keys), &shown);
         ASSERT_TRUE(Activate(&Home()));
         Home().mnu_Grashof->trigger();
         ASSERT_TRUE(Activate(&Home()));
         Press("a");
         EXPECT_TRUE(shown);
-    }
-    // The box entered with the mouse, which selects its text, and typed over.
-    static QLineEdit* Type_Into(frm_Animate& screen, const char* box, const char* text) {
-        auto* edit = screen.findChild<QLineEdit*>(QString::fromLatin1(box));
-        EXPECT_NE(edit, nullptr) << box;
-        if (edit) Click_And_Type(edit, text);
-        return edit;
     }
 };
 
@@ -101,15 +70,6 @@ TEST_P(AnimateTypedThenRecalc, CalculatesTheTypedValue) {
         Expect_Calculated(row.linkage, row.range);
     });
     EXPECT_TRUE(ui.boxes.empty()) << ui.boxes.front().prompt;
-}
-
-constexpr Linkage With(Linkage l, Single Linkage::*field, Single value) {
-    l.*field = value;
-    return l;
-}
-constexpr Range With(Range r, Single Range::*field, Single value) {
-    r.*field = value;
-    return r;
 }
 
 INSTANTIATE_TEST_SUITE_P(

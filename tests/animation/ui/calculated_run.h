@@ -23,6 +23,16 @@ struct Range {
 constexpr Linkage kGrashofLinkage{5.5f, 2, 6, 3, 3, 46};
 constexpr Range kGrashofRange{0, 360, 10};
 
+// The linkage or range with one value changed.
+constexpr Linkage With(Linkage l, Single Linkage::*field, Single value) {
+    l.*field = value;
+    return l;
+}
+constexpr Range With(Range r, Single Range::*field, Single value) {
+    r.*field = value;
+    return r;
+}
+
 // The model holds the linkage and the angle range.
 inline void Expect_Model(const Linkage& l, const Range& r) {
     const auto& m = LinkageModel;

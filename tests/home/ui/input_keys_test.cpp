@@ -7,14 +7,13 @@
 
 #include <QApplication>
 #include <QLineEdit>
-#include <QtTest/QTest>
 #include <functional>
 #include <ostream>
 #include <string>
 
 #include "home/ui/frm_Inputnew.h"
 #include "tests/animation/ui/calculated_run.h"
-#include "tests/home/ui/home_fixture.h"
+#include "tests/animation/ui/screen_keys.h"
 #include "tests/support/keyboard.h"
 
 namespace korvamo {
@@ -22,56 +21,19 @@ namespace {
 
 using namespace testing_keys;
 
-// Keys after a typed value: a letter is that Alt letter, a blank Space, '\r' Enter. What the
-// keys set going is let finish (a click the toolkit animates comes 100 ms after its key).
-void Press(const char* keys) {
-    for (const char* k = keys; *k; ++k) {
-        if (*k == '\r')
-            Key(Qt::Key_Return);
-        else if (*k == ' ')
-            Key(Qt::Key_Space);
-        else
-            Alt(*k);
-    }
-    QTest::qWait(150);
-}
-
-class InputKeys : public HomeFixture {
+// The keys play on the input screen inside its modal loop, opened by Alt+I on the home
+// screen; the screen calculates the start-up linkage (the Grashof test linkage) as it opens,
+// with the focus on Animate.
+class InputKeys : public ScreenKeys {
   protected:
-    void TearDown() override {
-        if (Find_Screen<frm_HomeScreen>()) Home().hide();
-        HomeFixture::TearDown();
-    }
-    // The keys play on the input screen inside its modal loop, opened by Alt+I on the home
-    // screen; the screen calculates the start-up linkage (the Grashof test linkage) as it
-    // opens, with the focus on Animate.
-    void On_Input(const std::function<void(frm_Inputnew&)>& keys) {
+    void On_Input(std::function<void(frm_Inputnew&)> keys) {
         bool shown = false;
-        runner.On<frm_Inputnew>([&](QDialog& screen) {
-            shown = true;
-            ASSERT_TRUE(Activate(&screen));
-            keys(static_cast<frm_Inputnew&>(screen));
-        });
+        Keys_On<frm_Inputnew>(std::move(keys), &shown);
         ASSERT_TRUE(Activate(&Home()));
         Press("i");
         EXPECT_TRUE(shown);
     }
-    static QLineEdit* Type_Into(frm_Inputnew& screen, const char* box, const char* text) {
-        auto* edit = screen.findChild<QLineEdit*>(QString::fromLatin1(box));
-        EXPECT_NE(edit, nullptr) << box;
-        if (edit) Click_And_Type(edit, text);
-        return edit;
-    }
 };
-
-constexpr Linkage With(Linkage l, Single Linkage::*field, Single value) {
-    l.*field = value;
-    return l;
-}
-constexpr Range With(Range r, Single Range::*field, Single value) {
-    r.*field = value;
-    return r;
-}
 
 struct Typed_Case {
     const char* name;
@@ -231,18 +193,17 @@ TEST_F(InputKeys, TabEntersTheCircuitAtTheChoiceTheModelBrings) {
     });
     // The example's linkage is open: the screen opens on it with Open chosen.
     bool shown = false;
-    runner.On<frm_Inputnew>([&](QDialog& dialog) {
-        shown = true;
-        auto& screen = static_cast<frm_Inputnew&>(dialog);
-        ASSERT_TRUE(Activate(&screen));
-        ASSERT_TRUE(screen.opt_OpenCross[0]->isChecked());
-        Click(screen.txt_Linkout[5]);
-        Key(Qt::Key_Tab);
-        EXPECT_EQ(Focused(), screen.opt_OpenCross[0]);
-        Key(Qt::Key_Space);
-        EXPECT_EQ(LinkageModel.Circuit, 1);
-        EXPECT_TRUE(screen.opt_OpenCross[0]->isChecked());
-    });
+    Keys_On<frm_Inputnew>(
+        [](frm_Inputnew& screen) {
+            ASSERT_TRUE(screen.opt_OpenCross[0]->isChecked());
+            Click(screen.txt_Linkout[5]);
+            Key(Qt::Key_Tab);
+            EXPECT_EQ(Focused(), screen.opt_OpenCross[0]);
+            Key(Qt::Key_Space);
+            EXPECT_EQ(LinkageModel.Circuit, 1);
+            EXPECT_TRUE(screen.opt_OpenCross[0]->isChecked());
+        },
+        &shown);
     Home().mnu_Grashof->trigger();
     EXPECT_TRUE(shown);
 }

@@ -2,10 +2,11 @@
 // user presses them: Escape runs a screen's Cancel where it has one (the input screen), is
 // Done on the animation screen once Done is offered, and otherwise does nothing; the start-up
 // chain and the quit question go by Enter on the control with the focus.
+#include "tests/animation/ui/screen_keys.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
-#include <QtTest/QTest>
 #include <ostream>
 #include <string>
 
@@ -34,13 +35,6 @@ Screen& Shown() {
     QApplication::processEvents();
     EXPECT_TRUE(Activate(&screen));
     return screen;
-}
-
-// Alt and a letter, and what it sets going let finish (a click the toolkit animates comes
-// 100 ms after its key).
-void Alt_Key(char letter) {
-    Alt(letter);
-    QTest::qWait(150);
 }
 
 // The start-up linkage calculated by the input screen, as Input and Done do it.
@@ -123,7 +117,7 @@ INSTANTIATE_TEST_SUITE_P(
                         FileInfo.DesignNo = 3;
                         frm_Animate& animate = Shown<frm_Animate>();
                         Click_And_Type(animate.txt_Linkout[3], "3.5");
-                        Alt_Key('r');
+                        Press("r");
                         return static_cast<QWidget*>(&animate);
                     },
                     false, [] { EXPECT_EQ(FileInfo.DesignNo, 4); }},
@@ -154,25 +148,20 @@ INSTANTIATE_TEST_SUITE_P(
                     nullptr}),
     [](const ::testing::TestParamInfo<Escape_Case>& row) { return std::string(row.param.name); });
 
-using StartupKeys = HomeFixture;
+using StartupKeys = ScreenKeys;
 
 // The start-up chain by keys alone: Enter on the title's Start (it has the focus), Enter on
 // the disclaimer (its Done is the default), the name typed and Enter twice on the user
 // screen; on the home screen Alt+Q, then on the quit question Escape (nothing) and Enter on
 // No (it has the focus), back home.
 TEST_F(StartupKeys, EnterGoesFromTheTitleToTheHomeScreenAndNoOnTheQuitQuestion) {
-    runner.On<frm_Title>([](QDialog& title) {
-        ASSERT_TRUE(Activate(&title));
-        Key(Qt::Key_Return);
-    });
-    runner.On<frm_Disclaimer>([](QDialog& disclaimer) {
-        ASSERT_TRUE(Activate(&disclaimer));
+    Keys_On<frm_Title>([](frm_Title&) { Key(Qt::Key_Return); });
+    Keys_On<frm_Disclaimer>([](frm_Disclaimer& disclaimer) {
         Key(Qt::Key_Escape);
         ASSERT_TRUE(disclaimer.isVisible());
         Key(Qt::Key_Return);
     });
-    runner.On<frm_User>([](QDialog& user) {
-        ASSERT_TRUE(Activate(&user));
+    Keys_On<frm_User>([](frm_User&) {
         Type("Ada");
         Key(Qt::Key_Return);
         Key(Qt::Key_Return);
@@ -183,20 +172,19 @@ TEST_F(StartupKeys, EnterGoesFromTheTitleToTheHomeScreenAndNoOnTheQuitQuestion) 
     ASSERT_TRUE(Home().isVisible());
 
     bool asked = false;
-    runner.On<frm_Quit>([&](QDialog& quit) {
-        asked = true;
-        ASSERT_TRUE(Activate(&quit));
-        Key(Qt::Key_Escape);
-        EXPECT_TRUE(quit.isVisible());
-        Key(Qt::Key_Return);
-        EXPECT_FALSE(quit.isVisible());
-    });
+    Keys_On<frm_Quit>(
+        [](frm_Quit& quit) {
+            Key(Qt::Key_Escape);
+            EXPECT_TRUE(quit.isVisible());
+            Key(Qt::Key_Return);
+            EXPECT_FALSE(quit.isVisible());
+        },
+        &asked);
     ASSERT_TRUE(Activate(&Home()));
-    Alt_Key('q');
+    Press("q");
     EXPECT_TRUE(asked);
     EXPECT_EQ(runner.program_ended, 0);
     EXPECT_TRUE(Home().isVisible());
-    Home().hide();
 }
 
 }  // namespace
