@@ -1,7 +1,7 @@
 // What the animation and cognate screens need from the home subsystem above them: the
 // procedures that read and fill the link and range boxes of a screen (shared with the input
-// screen, whose controls carry the same names), the focus moves those procedures make, the
-// home screen's command enabling and the check marks of its Cognates menu. A seam
+// screen, whose controls carry the same names), the home screen's command enabling and the
+// check marks of its Cognates menu. A seam
 // (foundation/seam.h): the program's wiring installs the home subsystem's; until then every
 // call does nothing.
 #pragma once
@@ -25,9 +25,6 @@ class AnimationHomeLink {
     // Fill the link boxes, circuit option, length labels and range rows.
     virtual void Update_Animate_Time(QWidget* /*screen*/) {}
     virtual void Update_Animate_Angles(QWidget* /*screen*/) {}
-    // Moves the focus from code; a box that loses it this way has not been left by the user.
-    virtual void Move_Focus(QWidget* target) { target->setFocus(); }
-    virtual bool Moving_Focus(const QWidget* /*control*/) { return false; }
     // The home screen's result buttons from the status flags.
     virtual void Enable_Commands() {}
     // Item k (1 to 3) of the Cognates menu carries the check mark.

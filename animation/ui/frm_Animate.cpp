@@ -2,10 +2,8 @@
 // Recalc, Copy, Done, and the edits of its data boxes.
 #include "animation/ui/frm_Animate.h"
 
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
 #include <QVBoxLayout>
 #include <algorithm>
 #include <cmath>
@@ -47,10 +45,6 @@ QLabel* Make_Label(const QString& text, const QString& name = QString()) {
     return label;
 }
 
-QPushButton* Make_Button(const char* caption, const char* name) {
-    return new Legacy_Button(QString::fromUtf8(caption), QLatin1String(name));
-}
-
 QCheckBox* Make_Check(const char* caption, const char* name, bool checked) {
     auto* box = new QCheckBox(QLatin1String(caption));
     box->setObjectName(QLatin1String(name));
@@ -62,10 +56,6 @@ QGroupBox* Make_Frame(const char* caption, const char* name) {
     auto* frame = new QGroupBox(QLatin1String(caption));
     frame->setObjectName(QLatin1String(name));
     return frame;
-}
-
-bool Is_Enter(const QKeyEvent* key) {
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
 }
 
 constexpr int kPictureSize = 360;
@@ -84,27 +74,9 @@ frm_Animate::frm_Animate(QWidget* parent) : Legacy_Form(QStringLiteral("frm_Anim
 }
 
 void frm_Animate::Build() {
-    fra_Links = Make_Frame("Linkage Data", "fra_Links");
-    auto* links = new QGridLayout(fra_Links);
-    const char* link_captions[6] = {"Link 1 (Ground)",
-                                    "Link 2 (Crank)",
-                                    "Link 3 (Coupler)",
-                                    "Link 4 (Rocker)",
-                                    "Dist. from I 2,3 to Coupler Pt",
-                                    "Angle from Link 3 to Coupler Pt"};
-    for (int i = 0; i < 6; ++i) {
-        txt_Linkout[i] = new QLineEdit;
-        txt_Linkout[i]->setObjectName(Indexed_Name("txt_Linkout", i));
-        txt_Linkout[i]->setMaximumWidth(90);
-        links->addWidget(Make_Label(QString::fromUtf8(link_captions[i])), 2 * i, 0, 1, 2);
-        links->addWidget(txt_Linkout[i], 2 * i + 1, 0);
-        if (i < 5) {
-            lbl_Units[i] = Make_Label(QStringLiteral("len"), Indexed_Name("lbl_Units", i));
-            links->addWidget(lbl_Units[i], 2 * i + 1, 1);
-        } else {
-            links->addWidget(Make_Label(QStringLiteral("deg")), 2 * i + 1, 1);
-        }
-    }
+    fra_Links = new Link_Data_Frame(QStringLiteral("Linkage Data"));
+    txt_Linkout = fra_Links->txt_Linkout;
+    lbl_Units = fra_Links->lbl_Units;
 
     SSFrame6 = Make_Frame("Grashof Condition", "SSFrame6");
     auto* grashof = new QVBoxLayout(SSFrame6);
@@ -114,21 +86,13 @@ void frm_Animate::Build() {
 
     SSFrame1 = Make_Frame("Initial Conditions", "SSFrame1");
     auto* initial = new QGridLayout(SSFrame1);
-    initial->addWidget(Make_Label(QStringLiteral("Circuit")), 0, 0, 1, 2);
-    const char* circuits[2] = {"Open", "Crossed"};
-    auto* circuit = new QHBoxLayout;
-    for (int i = 0; i < 2; ++i) {
-        opt_OpenCross[i] = new QRadioButton(QLatin1String(circuits[i]));
-        opt_OpenCross[i]->setObjectName(Indexed_Name("opt_OpenCross", i));
-        circuit->addWidget(opt_OpenCross[i]);
-    }
-    opt_OpenCross[0]->setChecked(true);
-    initial->addLayout(circuit, 1, 0, 1, 2);
+    fra_Circuit = new Circuit_Frame;
+    opt_OpenCross = fra_Circuit->opt_OpenCross;
+    initial->addWidget(fra_Circuit, 0, 0, 2, 2);
     const char* row_captions[3] = {"Start Theta", "End Theta", "Delta Theta"};
     for (int i = 0; i < 3; ++i) {
         lbl_Initial[i] = Make_Label(QLatin1String(row_captions[i]), Indexed_Name("lbl_Initial", i));
-        txt_Linkout2[i] = new QLineEdit;
-        txt_Linkout2[i]->setObjectName(Indexed_Name("txt_Linkout2", i));
+        txt_Linkout2[i] = new Legacy_TextBox(Indexed_Name("txt_Linkout2", i));
         txt_Linkout2[i]->setMaximumWidth(90);
         lbl_Unit[i] = Make_Label(QStringLiteral("deg"), Indexed_Name("lbl_Unit", i));
         initial->addWidget(lbl_Initial[i], 2 + 2 * i, 0, 1, 2);
@@ -147,8 +111,8 @@ void frm_Animate::Build() {
     Picture1->setObjectName(QStringLiteral("Picture1"));
     Picture1->setFixedSize(kPictureSize, kPictureSize);
     Picture1->SetDrawWidth(2);
-    txt_Figure = new QLineEdit(QStringLiteral("Figure"));
-    txt_Figure->setObjectName(QStringLiteral("txt_Figure"));
+    txt_Figure = new Legacy_TextBox(QStringLiteral("txt_Figure"));
+    txt_Figure->setText(QStringLiteral("Figure"));
     txt_Figure->setAlignment(Qt::AlignCenter);
     auto* centre = new QVBoxLayout;
     centre->addWidget(lbl_Header);
@@ -177,9 +141,9 @@ void frm_Animate::Build() {
     step->addWidget(lbl_StepUnit);
 
     SSFrame4 = Make_Frame("Cycles", "SSFrame4");
-    txt_Cycles = new QLineEdit(QStringLiteral("1"));
-    txt_Cycles->setObjectName(QStringLiteral("txt_Cycles"));
-    txt_Cycles->setMaxLength(7);
+    txt_Cycles = new Legacy_TextBox(QStringLiteral("txt_Cycles"));
+    txt_Cycles->setText(QStringLiteral("1"));
+    txt_Cycles->Set_Typing_Limit(7);
     (new QVBoxLayout(SSFrame4))->addWidget(txt_Cycles);
 
     SSFrame5 = Make_Frame("Time Delay ", "SSFrame5");
@@ -206,11 +170,11 @@ void frm_Animate::Build() {
     auto* curves = new QVBoxLayout(SSFrame3);
     for (QCheckBox* box : {chk_Showlinks, chk_Coupler, chk_Centrodes}) curves->addWidget(box);
 
-    cmd_Run = Make_Button("&Run", "cmd_Run");
-    cmd_Step = Make_Button("&Step", "cmd_Step");
-    cmd_Recalc = Make_Button("&Recalc", "cmd_Recalc");
-    cmd_Copy = Make_Button("&Copy", "cmd_Copy");
-    cmd_Done = Make_Button("&Done", "cmd_Done");
+    cmd_Run = new Legacy_Button(QStringLiteral("&Run"), QStringLiteral("cmd_Run"));
+    cmd_Step = new Legacy_Button(QStringLiteral("&Step"), QStringLiteral("cmd_Step"));
+    cmd_Recalc = new Legacy_Button(QStringLiteral("&Recalc"), QStringLiteral("cmd_Recalc"));
+    cmd_Copy = new Legacy_Button(QStringLiteral("&Copy"), QStringLiteral("cmd_Copy"));
+    cmd_Done = new Legacy_Button(QStringLiteral("&Done"), QStringLiteral("cmd_Done"));
 
     auto* right = new QVBoxLayout;
     right->addLayout(step);
@@ -252,69 +216,28 @@ void frm_Animate::Connect_All() {
     Connect_Handler(cmb_wait, &QComboBox::editTextChanged, this, &frm_Animate::cmb_wait_Change,
                     "frm_Animate.cmb_wait");
     // Only the user's clicks and edits count: the program's own writes into the boxes and
-    // the circuit option (filling them from the model) run no handler.
+    // the circuit option (filling them from the model) run no handler. Leaving a link box
+    // reads the linkage, leaving a range box the run range; a range typed and not yet read
+    // is read again before it is used.
     for (int i = 0; i < 2; ++i) {
         connect(opt_OpenCross[i], &QRadioButton::clicked, this, [this, i] {
             Run_Handler("frm_Animate.opt_OpenCross", [&] { opt_OpenCross_Click(i); });
         });
     }
     auto changed = [this] { Run_Handler("frm_Animate.Data_Changed", [this] { Data_Changed(); }); };
-    for (QLineEdit* box : txt_Linkout) {
-        connect(box, &QLineEdit::textEdited, this, changed);
-        box->installEventFilter(this);
+    for (int i = 0; i < 6; ++i) {
+        connect(txt_Linkout[i], &QLineEdit::textEdited, this, changed);
+        connect(txt_Linkout[i], &Legacy_TextBox::LostFocus, this, [this, i] {
+            Run_Handler("frm_Animate.txt_Linkout", [&] { txt_Linkout_LostFocus(i); });
+        });
     }
-    for (QLineEdit* box : txt_Linkout2) {
-        connect(box, &QLineEdit::textEdited, this, [this] { range_refused_ = true; });
-        connect(box, &QLineEdit::textEdited, this, changed);
-        box->installEventFilter(this);
+    for (int i = 0; i < 3; ++i) {
+        connect(txt_Linkout2[i], &QLineEdit::textEdited, this, [this] { range_refused_ = true; });
+        connect(txt_Linkout2[i], &QLineEdit::textEdited, this, changed);
+        connect(txt_Linkout2[i], &Legacy_TextBox::LostFocus, this, [this, i] {
+            Run_Handler("frm_Animate.txt_Linkout2", [&] { txt_Linkout2_LostFocus(i); });
+        });
     }
-    // Enter in any box is that box's own, never a press of a button.
-    for (QLineEdit* box : {txt_Cycles, txt_Figure, cmb_wait->lineEdit()})
-        box->installEventFilter(this);
-}
-
-bool frm_Animate::eventFilter(QObject* watched, QEvent* event) {
-    int link = -1, run = -1;
-    for (int i = 0; i < 6; ++i)
-        if (watched == txt_Linkout[i]) link = i;
-    for (int i = 0; i < 3; ++i)
-        if (watched == txt_Linkout2[i]) run = i;
-    auto* box = qobject_cast<QLineEdit*>(watched);
-    if (!box) return Legacy_Form::eventFilter(watched, event);
-
-    auto leave = [&] {
-        if (in_box_handler_ || (link < 0 && run < 0)) return;
-        in_box_handler_ = true;
-        if (link >= 0)
-            Run_Handler("frm_Animate.txt_Linkout", [&] { txt_Linkout_LostFocus(link); });
-        else
-            Run_Handler("frm_Animate.txt_Linkout2", [&] { txt_Linkout2_LostFocus(run); });
-        in_box_handler_ = false;
-    };
-
-    switch (event->type()) {
-        case QEvent::FocusIn:
-            QTimer::singleShot(0, box, &QLineEdit::selectAll);
-            break;
-        case QEvent::FocusOut: {
-            // A message box or another window taking over, or the program moving the focus
-            // itself, is not the user leaving the box.
-            const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-                !Animation_Home().Moving_Focus(box))
-                leave();
-            break;
-        }
-        case QEvent::KeyPress:
-            if (Is_Enter(static_cast<QKeyEvent*>(event))) {
-                leave();
-                return true;
-            }
-            break;
-        default:
-            break;
-    }
-    return Legacy_Form::eventFilter(watched, event);
 }
 
 void frm_Animate::hideEvent(QHideEvent* event) {
@@ -399,6 +322,8 @@ void frm_Animate::Lock_Controls(bool locked) {
     if (locked) {
         locked_.clear();
         focus_before_run_ = focusWidget();
+        // Done holds the focus while the run plays: no control the run disables passes it on.
+        Move_Focus(cmd_Done);
         for (QWidget* w : findChildren<QWidget*>()) {
             if (w == cmd_Done || w == Picture1 || !w->isEnabled()) continue;
             if (qobject_cast<QLineEdit*>(w) || qobject_cast<QAbstractButton*>(w) ||
@@ -412,7 +337,7 @@ void frm_Animate::Lock_Controls(bool locked) {
         locked_.clear();
         // The focus goes back where it was before the run (Done held it meanwhile).
         if (focus_before_run_ && focus_before_run_->isEnabled() && isVisible())
-            Animation_Home().Move_Focus(focus_before_run_);
+            Move_Focus(focus_before_run_);
         focus_before_run_ = nullptr;
     }
 }
@@ -446,8 +371,7 @@ void frm_Animate::Activate_Screen() {
     const bool range = RunSettings.CalcMode != 1;
     txt_Linkout2[1]->setEnabled(range);
     txt_Linkout2[2]->setEnabled(range);
-    for (QLabel* label : lbl_Units)
-        label->setText(QString::fromStdString(UnitSettings.UnitLabels[6]));
+    fra_Links->Show_Length_Unit();
     chk_Centrodes->setChecked(AnimationState.CentrodeFlag == "Y");
     lbl_Grashof->setText(QString::fromStdString(EngineTexts.GrashofShortText));
     Fill_Boxes(RunSettings.CalcMode);
@@ -455,7 +379,7 @@ void frm_Animate::Activate_Screen() {
     Enable_Buttons();
     AnimationState.StepPos = 0;
     Step(*this, 0);
-    Animation_Home().Move_Focus(cmd_Run);
+    Move_Focus(cmd_Run);
     if (!FileInfo.FigureCaption.empty())
         txt_Figure->setText(QString::fromStdString(FileInfo.FigureCaption));
     FileInfo.DesignEdited = kFalse;
@@ -503,7 +427,7 @@ void frm_Animate::Focus_Unread_Link() {
     // A link box that could not be read: the linkage is not the one the boxes show, so
     // nothing is calculated until that box holds a number.
     const int box = Animation_Home().Unreadable_Link(this);
-    if (box >= 0) Animation_Home().Move_Focus(txt_Linkout[static_cast<size_t>(box)]);
+    if (box >= 0) Move_Focus(txt_Linkout[static_cast<size_t>(box)]);
 }
 
 void frm_Animate::cmd_Recalc_Click() {

@@ -15,7 +15,6 @@
 #include <QElapsedTimer>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPointer>
 #include <QPushButton>
 #include <QRadioButton>
@@ -24,6 +23,8 @@
 
 #include "animation/core/animation_run.h"
 #include "animation/core/linkage_drawing.h"
+#include "animation/ui/link_data_frame.h"
+#include "platform/legacy_controls.h"
 #include "platform/legacy_form.h"
 #include "platform/picture_box_widget.h"
 
@@ -40,19 +41,20 @@ class frm_Animate : public Legacy_Form, public LinkageScreen {
   public:
     explicit frm_Animate(QWidget* parent = nullptr);
 
-    QGroupBox* fra_Links;
-    std::array<QLineEdit*, 6> txt_Linkout{};
+    Link_Data_Frame* fra_Links;
+    std::array<Legacy_TextBox*, 6> txt_Linkout{};
     std::array<QLabel*, 5> lbl_Units{};
     QGroupBox* SSFrame6;
     QLabel* lbl_Grashof;
     QGroupBox* SSFrame1;
+    Circuit_Frame* fra_Circuit;
     std::array<QRadioButton*, 2> opt_OpenCross{};
-    std::array<QLineEdit*, 3> txt_Linkout2{};
+    std::array<Legacy_TextBox*, 3> txt_Linkout2{};
     std::array<QLabel*, 3> lbl_Initial{};
     std::array<QLabel*, 3> lbl_Unit{};
     QLabel *lbl_StepLabel, *lbl_StepNumber, *lbl_StepUnit;
     QGroupBox* SSFrame4;
-    QLineEdit* txt_Cycles;
+    Legacy_TextBox* txt_Cycles;
     QGroupBox* SSFrame5;
     QComboBox* cmb_wait;
     QGroupBox* SSFrame2;
@@ -61,7 +63,7 @@ class frm_Animate : public Legacy_Form, public LinkageScreen {
     QCheckBox *chk_Showlinks, *chk_Coupler, *chk_Centrodes;
     QPushButton *cmd_Run, *cmd_Step, *cmd_Recalc, *cmd_Copy, *cmd_Done;
     PictureBoxWidget* Picture1;
-    QLineEdit* txt_Figure;
+    Legacy_TextBox* txt_Figure;
     QLabel* lbl_Header;
 
     // Copy and Done enabled; Run and Step enabled and Recalc disabled while the tables are
@@ -101,7 +103,6 @@ class frm_Animate : public Legacy_Form, public LinkageScreen {
 
   protected:
     void Form_Activate() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     void hideEvent(QHideEvent* event) override;
     // Closing the window is the same as Done while Done is enabled; otherwise nothing.
     void reject() override;
@@ -138,8 +139,6 @@ class frm_Animate : public Legacy_Form, public LinkageScreen {
     bool range_refused_ = false;
     // A link box could not be read when it was left: Recalc reads the boxes again first.
     bool links_refused_ = false;
-    // A box handler is running: focus moves it causes are not a user leaving a box.
-    bool in_box_handler_ = false;
 };
 
 }  // namespace korvamo

@@ -1,7 +1,6 @@
 // The cognate screen: opening, the cognate switch, Done.
 #include "animation/ui/frm_Cayley.h"
 
-#include <QGridLayout>
 #include <QHBoxLayout>
 #include <QVBoxLayout>
 
@@ -21,12 +20,6 @@ namespace korvamo {
 
 namespace {
 
-QLabel* Make_Label(const QString& text, const QString& name = QString()) {
-    auto* label = new QLabel(text);
-    if (!name.isEmpty()) label->setObjectName(name);
-    return label;
-}
-
 constexpr int kPictureSize = 360;
 
 }  // namespace
@@ -44,34 +37,17 @@ frm_Cayley::frm_Cayley(QWidget* parent) : Legacy_Form(QStringLiteral("frm_Cayley
 }
 
 void frm_Cayley::Build() {
-    Pnl_Grashof = Make_Label(QString(), QStringLiteral("Pnl_Grashof"));
+    Pnl_Grashof = new QLabel;
+    Pnl_Grashof->setObjectName(QStringLiteral("Pnl_Grashof"));
     Pnl_Grashof->setFrameStyle(QFrame::Panel | QFrame::Sunken);
     Pnl_Grashof->setAlignment(Qt::AlignCenter);
     Pnl_Grashof->setMinimumHeight(24);
 
-    fra_Links = new QGroupBox(QStringLiteral("Cognate Data"));
-    fra_Links->setObjectName(QStringLiteral("fra_Links"));
-    auto* links = new QGridLayout(fra_Links);
-    const char* captions[6] = {"Link 1 (Ground)",
-                               "Link 2 (Crank)",
-                               "Link 3 (Coupler)",
-                               "Link 4 (Rocker)",
-                               "Dist. from I 2,3 to Coupler Pt",
-                               "Angle from Link 3 to Coupler Pt"};
-    for (int i = 0; i < 6; ++i) {
-        txt_Linkout[i] = new QLineEdit;
-        txt_Linkout[i]->setObjectName(Indexed_Name("txt_Linkout", i));
-        txt_Linkout[i]->setReadOnly(true);
-        txt_Linkout[i]->setMaximumWidth(90);
-        links->addWidget(Make_Label(QString::fromUtf8(captions[i])), 2 * i, 0, 1, 2);
-        links->addWidget(txt_Linkout[i], 2 * i + 1, 0);
-        if (i < 5) {
-            lbl_Units[i] = Make_Label(QStringLiteral("len"), Indexed_Name("lbl_Units", i));
-            links->addWidget(lbl_Units[i], 2 * i + 1, 1);
-        } else {
-            links->addWidget(Make_Label(QStringLiteral("deg")), 2 * i + 1, 1);
-        }
-    }
+    // The data of the current linkage, for reading only.
+    fra_Links = new Link_Data_Frame(QStringLiteral("Cognate Data"));
+    txt_Linkout = fra_Links->txt_Linkout;
+    lbl_Units = fra_Links->lbl_Units;
+    for (Legacy_TextBox* box : txt_Linkout) box->setReadOnly(true);
 
     SSFrame2 = new QGroupBox(QStringLiteral("Cognate"));
     SSFrame2->setObjectName(QStringLiteral("SSFrame2"));
@@ -82,6 +58,7 @@ void frm_Cayley::Build() {
         options->addWidget(opt_Cognate[i]);
     }
     opt_Cognate[0]->setChecked(true);
+    Tab_Stop_On_Choice({opt_Cognate[0], opt_Cognate[1], opt_Cognate[2]});
 
     Picture1 = new PictureBoxWidget;
     Picture1->setObjectName(QStringLiteral("Picture1"));
@@ -110,8 +87,7 @@ void frm_Cayley::Show_Linkage() {
         txt_Linkout[i]->setText(QString::fromStdString(FNRoundStr(lengths[i + 1], 3)));
     txt_Linkout[4]->setText(QString::fromStdString(FNRoundStr(lengths[0], 3)));
     txt_Linkout[5]->setText(QString::fromStdString(FNRoundStr(LinkageModel.CouplerAngleDeg, 2)));
-    for (QLabel* label : lbl_Units)
-        label->setText(QString::fromStdString(UnitSettings.UnitLabels[6]));
+    fra_Links->Show_Length_Unit();
 }
 
 void frm_Cayley::Form_Activate() {

@@ -6,11 +6,12 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <array>
 
+#include "animation/ui/link_data_frame.h"
+#include "platform/legacy_controls.h"
 #include "platform/legacy_form.h"
 #include "platform/picture_box_widget.h"
 
@@ -23,8 +24,8 @@ class frm_Cayley : public Legacy_Form {
     explicit frm_Cayley(QWidget* parent = nullptr);
 
     QLabel* Pnl_Grashof;
-    QGroupBox* fra_Links;
-    std::array<QLineEdit*, 6> txt_Linkout{};
+    Link_Data_Frame* fra_Links;
+    std::array<Legacy_TextBox*, 6> txt_Linkout{};
     std::array<QLabel*, 5> lbl_Units{};
     QGroupBox* SSFrame2;
     std::array<QRadioButton*, 3> opt_Cognate{};

@@ -2,12 +2,8 @@
 // box events, Step, Done, Cancel and Animate.
 #include "home/ui/frm_Inputnew.h"
 
-#include <QEvent>
-#include <QFocusEvent>
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <QKeyEvent>
-#include <QTimer>
 #include <QVBoxLayout>
 #include <cmath>
 
@@ -38,55 +34,21 @@ QLabel* Make_Label(const QString& text, const QString& name = QString()) {
     return label;
 }
 
-QPushButton* Make_Button(const char* caption, const char* name) {
-    return new Legacy_Button(QString::fromUtf8(caption), QLatin1String(name));
-}
-
-bool Is_Enter(const QKeyEvent* key) {
-    return key->key() == Qt::Key_Return || key->key() == Qt::Key_Enter;
-}
-
 }  // namespace
 
-frm_Inputnew::frm_Inputnew(QWidget* parent) : Legacy_Form(QStringLiteral("frm_Inputnew"), parent) {
+frm_Inputnew::frm_Inputnew(QWidget* parent)
+    : Legacy_Form(QStringLiteral("frm_Inputnew"), parent), Named_Boxes(this) {
     Build();
     Connect_All();
 }
 
 void frm_Inputnew::Build() {
-    // Link data on the left.
-    fra_Links = new QGroupBox(QStringLiteral("Linkage Data"));
-    fra_Links->setObjectName(QStringLiteral("fra_Links"));
-    auto* links = new QGridLayout(fra_Links);
-    const char* link_captions[6] = {"Link 1 (Ground)",
-                                    "Link 2 (Crank)",
-                                    "Link 3 (Coupler)",
-                                    "Link 4 (Rocker)",
-                                    "Dist. from I 2,3 to Coupler Pt",
-                                    "Angle from Link 3 to Coupler Pt"};
-    for (int i = 0; i < 6; ++i) {
-        txt_Linkout[i] = new QLineEdit;
-        txt_Linkout[i]->setObjectName(Indexed_Name("txt_Linkout", i));
-        txt_Linkout[i]->setMaximumWidth(90);
-        links->addWidget(Make_Label(QString::fromUtf8(link_captions[i])), 2 * i, 0, 1, 2);
-        links->addWidget(txt_Linkout[i], 2 * i + 1, 0);
-        if (i < 5) {
-            lbl_Units[i] = Make_Label(QStringLiteral("len"), Indexed_Name("lbl_Units", i));
-            links->addWidget(lbl_Units[i], 2 * i + 1, 1);
-        } else {
-            links->addWidget(Make_Label(QStringLiteral("deg")), 2 * i + 1, 1);
-        }
-    }
-    fra_Circuit = new QGroupBox(QStringLiteral("Circuit"));
-    fra_Circuit->setObjectName(QStringLiteral("fra_Circuit"));
-    auto* circuit = new QHBoxLayout(fra_Circuit);
-    const char* circuits[2] = {"Open", "Crossed"};
-    for (int i = 0; i < 2; ++i) {
-        opt_OpenCross[i] = new QRadioButton(QLatin1String(circuits[i]));
-        opt_OpenCross[i]->setObjectName(Indexed_Name("opt_OpenCross", i));
-        circuit->addWidget(opt_OpenCross[i]);
-    }
-    opt_OpenCross[0]->setChecked(true);
+    // Link data and circuit on the left.
+    fra_Links = new Link_Data_Frame(QStringLiteral("Linkage Data"));
+    txt_Linkout = fra_Links->txt_Linkout;
+    lbl_Units = fra_Links->lbl_Units;
+    fra_Circuit = new Circuit_Frame;
+    opt_OpenCross = fra_Circuit->opt_OpenCross;
     auto* left = new QVBoxLayout;
     left->addWidget(fra_Links);
     left->addWidget(fra_Circuit);
@@ -145,6 +107,7 @@ void frm_Inputnew::Build() {
         modes->addWidget(opt_Calctype[i]);
     }
     opt_Calctype[3]->setChecked(true);
+    Tab_Stop_On_Choice({opt_Calctype[1], opt_Calctype[2], opt_Calctype[3]});
     fra_Initial = new QGroupBox(QStringLiteral("Initial Conditions"));
     fra_Initial->setObjectName(QStringLiteral("fra_Initial"));
     auto* rows = new QGridLayout(fra_Initial);
@@ -153,8 +116,7 @@ void frm_Inputnew::Build() {
     const char* row_units[6] = {"deg", "deg", "deg", "rad/s", "rad/s^2", "deg"};
     for (int i = 0; i < 6; ++i) {
         lbl_Initial[i] = Make_Label(QLatin1String(row_captions[i]), Indexed_Name("lbl_Initial", i));
-        txt_Linkout2[i] = new QLineEdit;
-        txt_Linkout2[i]->setObjectName(Indexed_Name("txt_Linkout2", i));
+        txt_Linkout2[i] = new Legacy_TextBox(Indexed_Name("txt_Linkout2", i));
         txt_Linkout2[i]->setMaximumWidth(90);
         lbl_Unit[i] = Make_Label(QLatin1String(row_units[i]), Indexed_Name("lbl_Unit", i));
         rows->addWidget(lbl_Initial[i], 2 * i, 0, 1, 2);
@@ -171,11 +133,11 @@ void frm_Inputnew::Build() {
     panels->addLayout(centre);
     panels->addLayout(right);
 
-    cmd_Calc = Make_Button("&Calculate", "cmd_Calc");
-    cmd_Step = Make_Button("&Step", "cmd_Step");
-    cmd_Animate = Make_Button("&Animate", "cmd_Animate");
-    cmd_Done = Make_Button("&Done", "cmd_Done");
-    cmd_Cancel = Make_Button("&Cancel", "cmd_Cancel");
+    cmd_Calc = new Legacy_Button(QStringLiteral("&Calculate"), QStringLiteral("cmd_Calc"));
+    cmd_Step = new Legacy_Button(QStringLiteral("&Step"), QStringLiteral("cmd_Step"));
+    cmd_Animate = new Legacy_Button(QStringLiteral("&Animate"), QStringLiteral("cmd_Animate"));
+    cmd_Done = new Legacy_Button(QStringLiteral("&Done"), QStringLiteral("cmd_Done"));
+    cmd_Cancel = new Legacy_Button(QStringLiteral("&Cancel"), QStringLiteral("cmd_Cancel"));
     Set_Cancel_Button(cmd_Cancel);
     auto* buttons = new QHBoxLayout;
     for (QPushButton* b : {cmd_Calc, cmd_Step, cmd_Animate, cmd_Done, cmd_Cancel})
@@ -215,61 +177,23 @@ void frm_Inputnew::Connect_All() {
             Run_Handler("frm_Inputnew.opt_OpenCross", [&] { opt_OpenCross_Click(i); });
         });
     }
+    // The link boxes: a change of their text, typed or written, marks the screen edited;
+    // leaving one reads the linkage. The run boxes: leaving one reads the run, and any key
+    // typed into one marks the screen edited.
     for (int i = 0; i < 6; ++i) {
-        connect(txt_Linkout[i], &QLineEdit::textChanged, this, [this, i] {
+        connect(txt_Linkout[i], &Legacy_TextBox::Change, this, [this, i] {
             Run_Handler("frm_Inputnew.txt_Linkout", [&] { txt_Linkout_Change(i); });
         });
-        txt_Linkout[i]->installEventFilter(this);
-        txt_Linkout2[i]->installEventFilter(this);
+        connect(txt_Linkout[i], &Legacy_TextBox::LostFocus, this, [this, i] {
+            Run_Handler("frm_Inputnew.txt_Linkout", [&] { txt_Linkout_LostFocus(i); });
+        });
+        connect(txt_Linkout2[i], &Legacy_TextBox::LostFocus, this, [this, i] {
+            Run_Handler("frm_Inputnew.txt_Linkout2", [&] { txt_Linkout2_LostFocus(i); });
+        });
+        connect(txt_Linkout2[i], &Legacy_TextBox::KeyPress, this, [this, i] {
+            Run_Handler("frm_Inputnew.txt_Linkout2", [&] { txt_Linkout2_KeyPress(i); });
+        });
     }
-}
-
-bool frm_Inputnew::eventFilter(QObject* watched, QEvent* event) {
-    int link = -1, run = -1;
-    for (int i = 0; i < 6; ++i) {
-        if (watched == txt_Linkout[i]) link = i;
-        if (watched == txt_Linkout2[i]) run = i;
-    }
-    if (link < 0 && run < 0) return Legacy_Form::eventFilter(watched, event);
-    auto* box = static_cast<QLineEdit*>(watched);
-
-    auto leave = [&] {
-        if (in_box_handler_) return;
-        in_box_handler_ = true;
-        if (link >= 0)
-            Run_Handler("frm_Inputnew.txt_Linkout", [&] { txt_Linkout_LostFocus(link); });
-        else
-            Run_Handler("frm_Inputnew.txt_Linkout2", [&] { txt_Linkout2_LostFocus(run); });
-        in_box_handler_ = false;
-    };
-
-    switch (event->type()) {
-        case QEvent::FocusIn:
-            QTimer::singleShot(0, box, &QLineEdit::selectAll);
-            break;
-        case QEvent::FocusOut: {
-            // A message box or another window taking over, or the screen moving the focus
-            // itself, is not the user leaving the box.
-            const auto reason = static_cast<QFocusEvent*>(event)->reason();
-            if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason &&
-                !Moving_Focus(box))
-                leave();
-            break;
-        }
-        case QEvent::KeyPress: {
-            auto* key = static_cast<QKeyEvent*>(event);
-            const bool enter = Is_Enter(key);
-            if (enter) leave();
-            if (run >= 0 && !key->text().isEmpty()) {
-                Run_Handler("frm_Inputnew.txt_Linkout2", [&] { txt_Linkout2_KeyPress(run); });
-            }
-            if (enter) return true;
-            break;
-        }
-        default:
-            break;
-    }
-    return Legacy_Form::eventFilter(watched, event);
 }
 
 void frm_Inputnew::reject() {
@@ -347,8 +271,7 @@ void frm_Inputnew::Activate_Screen() {
     cmd_Done->setEnabled(false);
     AnimationState.CouplerPathFlag = "Y";
     AnimationState.CentrodeFlag = "N";
-    for (QLabel* label : lbl_Units)
-        label->setText(QString::fromStdString(UnitSettings.UnitLabels[6]));
+    fra_Links->Show_Length_Unit();
     if (RunSettings.CalcMode == 2) {
         Update_Animate_Time(*this);
         // The time range stays in rows 0 to 2; only the crank speed joins it.
@@ -574,46 +497,6 @@ void frm_Inputnew::cmd_Animate_Click() {
         Show_Modal(&animation);
     });
     if (!ok) hide();
-}
-
-// ---- the boxes as the box procedures see them ----
-
-QLineEdit* frm_Inputnew::Box(BoxArray array, int index) const {
-    if (index < 0 || index > 5) Raise(kErrSubscript);
-    const auto& boxes = array == BoxArray::txt_Linkout ? txt_Linkout : txt_Linkout2;
-    return boxes[static_cast<size_t>(index)];
-}
-
-std::string frm_Inputnew::Box_Text(BoxArray array, int index) const {
-    return Box(array, index)->text().toStdString();
-}
-
-void frm_Inputnew::Set_Box_Text(BoxArray array, int index, const std::string& text) {
-    Box(array, index)->setText(QString::fromStdString(text));
-}
-
-void frm_Inputnew::Set_Label(LabelArray array, int index, const std::string& text) {
-    const int last = array == LabelArray::lbl_Units ? 4 : 5;
-    if (index < 0 || index > last) Raise(kErrSubscript);
-    const auto at = static_cast<size_t>(index);
-    QLabel* label = array == LabelArray::lbl_Units  ? lbl_Units[at]
-                    : array == LabelArray::lbl_Unit ? lbl_Unit[at]
-                                                    : lbl_Initial[at];
-    label->setText(QString::fromStdString(text));
-}
-
-bool frm_Inputnew::Circuit_Checked(int index) const {
-    if (index < 0 || index > 1) Raise(kErrSubscript);
-    return opt_OpenCross[static_cast<size_t>(index)]->isChecked();
-}
-
-void frm_Inputnew::Check_Circuit(int index) {
-    if (index < 0 || index > 1) Raise(kErrSubscript);
-    opt_OpenCross[static_cast<size_t>(index)]->setChecked(true);
-}
-
-void frm_Inputnew::Focus_Box(BoxArray array, int index) {
-    Move_Focus(Box(array, index));
 }
 
 }  // namespace korvamo

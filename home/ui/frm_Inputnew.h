@@ -8,7 +8,6 @@
 #include <QCheckBox>
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <QRadioButton>
 #include <array>
@@ -16,30 +15,33 @@
 #include <optional>
 
 #include "animation/core/linkage_drawing.h"
+#include "animation/ui/link_data_frame.h"
 #include "foundation/records.h"
-#include "home/core/box_procedures.h"
+#include "home/ui/input_procedures.h"
+#include "platform/legacy_controls.h"
 #include "platform/legacy_form.h"
 #include "platform/picture_box_widget.h"
 
 namespace korvamo {
 
-class frm_Inputnew : public Legacy_Form, public LinkageScreen, public BoxScreen {
+// The box procedures reach its link and run boxes, labels and circuit options by their names.
+class frm_Inputnew : public Legacy_Form, public LinkageScreen, public Named_Boxes {
     Q_OBJECT
 
   public:
     explicit frm_Inputnew(QWidget* parent = nullptr);
 
     // Link data.
-    QGroupBox* fra_Links;
-    std::array<QLineEdit*, 6> txt_Linkout{};
+    Link_Data_Frame* fra_Links;
+    std::array<Legacy_TextBox*, 6> txt_Linkout{};
     std::array<QLabel*, 5> lbl_Units{};
-    QGroupBox* fra_Circuit;
+    Circuit_Frame* fra_Circuit;
     std::array<QRadioButton*, 2> opt_OpenCross{};
     // Calculation mode (1 to 3) and run rows 0 to 5.
     QGroupBox* fra_Calctype;
     std::array<QRadioButton*, 4> opt_Calctype{};
     QGroupBox* fra_Initial;
-    std::array<QLineEdit*, 6> txt_Linkout2{};
+    std::array<Legacy_TextBox*, 6> txt_Linkout2{};
     std::array<QLabel*, 6> lbl_Initial{};
     std::array<QLabel*, 6> lbl_Unit{};
     // Grashof class, toggles and the picture.
@@ -72,22 +74,12 @@ class frm_Inputnew : public Legacy_Form, public LinkageScreen, public BoxScreen 
     PictureBox& Picture() override { return *Picture1; }
     bool AutoscaleChecked() const override { return chk_autoscale->isChecked(); }
 
-    // BoxScreen: its link and run boxes, labels and circuit options.
-    std::string Box_Text(BoxArray array, int index) const override;
-    void Set_Box_Text(BoxArray array, int index, const std::string& text) override;
-    void Set_Label(LabelArray array, int index, const std::string& text) override;
-    bool Circuit_Checked(int index) const override;
-    void Check_Circuit(int index) override;
-    void Focus_Box(BoxArray array, int index) override;
-
   protected:
     void Form_Activate() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
     // Closing the window is the same as Cancel.
     void reject() override;
 
   private:
-    QLineEdit* Box(BoxArray array, int index) const;
     void Build();
     void Connect_All();
     // The steps of each activation.
@@ -114,8 +106,6 @@ class frm_Inputnew : public Legacy_Form, public LinkageScreen, public BoxScreen 
     std::optional<Calculated_Model> failed_model_;
 
     bool read_since_calculation_ = false;
-    // A box handler is running: focus moves it causes are not a user leaving a box.
-    bool in_box_handler_ = false;
 };
 
 }  // namespace korvamo

@@ -1,9 +1,6 @@
 // The user screen: name, file name and design number.
 #include "home/ui/frm_User.h"
 
-#include <QEvent>
-#include <QKeyEvent>
-#include <QTimer>
 #include <QVBoxLayout>
 
 #include "foundation/legacy_number.h"
@@ -41,10 +38,10 @@ frm_User::frm_User(QWidget* parent) : Legacy_Form(QStringLiteral("frm_User"), pa
         label->setObjectName(QString::fromUtf8(name));
         return label;
     };
+    // Each box selects its whole text as it is entered; Enter in one presses no button.
     auto make_box = [this](const char* name, const char* text) {
-        auto* box = new QLineEdit(QString::fromUtf8(text), fra_User);
-        box->setObjectName(QString::fromUtf8(name));
-        box->installEventFilter(this);
+        auto* box = new Legacy_TextBox(QString::fromUtf8(name), fra_User);
+        box->setText(QString::fromUtf8(text));
         return box;
     };
     lbl_UserName = make_label("lbl_UserName", "Please enter your name and/or a project ID:");
@@ -53,7 +50,7 @@ frm_User::frm_User(QWidget* parent) : Legacy_Form(QStringLiteral("frm_User"), pa
     txt_Filename = make_box("txt_Filename", "Model1");
     lbl_DesignNo = make_label("lbl_DesignNo", "Please enter a design number:");
     txt_DesignNo = make_box("txt_DesignNo", "1");
-    // Enter clicks Done only while Done has the focus; in the boxes it does not.
+    // Not a default button: Enter clicks Done only while Done has the focus.
     cmd_Done = new Legacy_Button(QStringLiteral("Done"), QStringLiteral("cmd_Done"), this);
 
     auto* frame = new QVBoxLayout(fra_User);
@@ -73,6 +70,10 @@ frm_User::frm_User(QWidget* parent) : Legacy_Form(QStringLiteral("frm_User"), pa
 
     Connect_Handler(cmd_Done, &QPushButton::clicked, this, &frm_User::cmd_Done_Click,
                     "frm_User.Done");
+    // Enter in the name box goes on to Done.
+    connect(txt_UserName, &Legacy_TextBox::KeyPress, this, [this](int key_ascii) {
+        if (key_ascii == '\r') Move_Focus(cmd_Done);
+    });
 }
 
 void frm_User::Form_Activate() {
@@ -82,28 +83,12 @@ void frm_User::Form_Activate() {
     txt_Filename->setText(QString::fromStdString(FileInfo.ModelBaseName));
 }
 
-bool frm_User::eventFilter(QObject* watched, QEvent* event) {
-    auto* box = qobject_cast<QLineEdit*>(watched);
-    if (!box) return Legacy_Form::eventFilter(watched, event);
-    if (event->type() == QEvent::FocusIn) {
-        // After the click that gave the focus has placed the cursor.
-        QTimer::singleShot(0, box, &QLineEdit::selectAll);
-    } else if (event->type() == QEvent::KeyPress) {
-        const int key = static_cast<QKeyEvent*>(event)->key();
-        if (key == Qt::Key_Return || key == Qt::Key_Enter) {
-            if (box == txt_UserName) cmd_Done->setFocus();
-            return true;  // never the dialog's default button
-        }
-    }
-    return Legacy_Form::eventFilter(watched, event);
-}
-
 void frm_User::cmd_Done_Click() {
     if (txt_UserName->text().isEmpty()) return;
     const std::optional<int16_t> design = Read_Design_Number(txt_DesignNo->text().toStdString());
     if (!design) {
         MsgBox(kDesignNoRangeMessage, vbOKOnly + vbExclamation);
-        txt_DesignNo->setFocus();
+        Move_Focus(txt_DesignNo);
         return;
     }
     FileInfo.UserName = txt_UserName->text().toStdString();

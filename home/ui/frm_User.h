@@ -4,12 +4,12 @@
 
 #include <QGroupBox>
 #include <QLabel>
-#include <QLineEdit>
 #include <QPushButton>
 #include <cstdint>
 #include <optional>
 #include <string>
 
+#include "platform/legacy_controls.h"
 #include "platform/legacy_form.h"
 
 namespace korvamo {
@@ -30,11 +30,11 @@ class frm_User : public Legacy_Form {
 
     QGroupBox* fra_User;
     QLabel* lbl_UserName;
-    QLineEdit* txt_UserName;
+    Legacy_TextBox* txt_UserName;
     QLabel* lbl_Filename;
-    QLineEdit* txt_Filename;
+    Legacy_TextBox* txt_Filename;
     QLabel* lbl_DesignNo;
-    QLineEdit* txt_DesignNo;
+    Legacy_TextBox* txt_DesignNo;
     QPushButton* cmd_Done;
 
     // Done (a click, or Enter while it has the focus): with an empty name box nothing
@@ -45,7 +45,6 @@ class frm_User : public Legacy_Form {
 
   protected:
     void Form_Activate() override;
-    bool eventFilter(QObject* watched, QEvent* event) override;
 };
 
 }  // namespace korvamo

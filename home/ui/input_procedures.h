@@ -10,9 +10,10 @@
 
 namespace korvamo {
 
-// A screen of a lower layer that carries the link and run boxes, labels and circuit options
-// under their indexed names (the animation screen), as the box procedures see it. A control
-// the screen lacks is a subscript error (9).
+// A screen that carries the link and run boxes, labels and circuit options under their
+// indexed names (the input screen, and the animation screen of the layer below), as the box
+// procedures see it. A control the screen lacks is a subscript error (9). A focus the
+// procedures move into a box is the program's (Move_Focus): the box it leaves runs no leave.
 class Named_Boxes : public BoxScreen {
   public:
     explicit Named_Boxes(QWidget* screen) : screen_(screen) {}

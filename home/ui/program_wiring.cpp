@@ -154,7 +154,7 @@ class Animation_Screen_Hooks : public AnimationScreenLink {
 };
 
 // The home subsystem's part for the animation and cognate screens: the box procedures of the
-// input screen, its focus moves, the home screen's commands and Cognates menu.
+// input screen, the home screen's commands and Cognates menu.
 class Animation_Home_Hooks : public AnimationHomeLink {
   public:
     bool Update_Geometry(QWidget* screen) override {
@@ -177,8 +177,6 @@ class Animation_Home_Hooks : public AnimationHomeLink {
         Named_Boxes boxes(screen);
         korvamo::Update_Animate_Angles(boxes);
     }
-    void Move_Focus(QWidget* target) override { korvamo::Move_Focus(target); }
-    bool Moving_Focus(const QWidget* control) override { return korvamo::Moving_Focus(control); }
     void Enable_Commands() override { korvamo::Enable_Commands(); }
     void Mark_Cognate(int k) override { Load_Screen<frm_HomeScreen>().Mark_Cognate(k); }
 };

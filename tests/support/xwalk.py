@@ -57,6 +57,29 @@ XTST.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_i
                                       ctypes.c_ulong]
 
 SHIFTED = {"_": "minus", ":": "semicolon"}
+
+# The Tab stops of the screens with link and run boxes, in Tab order (Session.tab_to); a group
+# of options is one stop, entered at its chosen option. The link boxes L0 to L5 (ground,
+# crank, coupler, rocker, coupler-point distance and angle) and the circuit come first.
+LINK_STOPS = ["L0", "L1", "L2", "L3", "L4", "L5", "circuit"]
+# The animation screen with its tables valid, and after an edit (Run, Step, Copy and Done
+# off, Recalc on); R0 to R2 are the range boxes.
+ANIMATE_SETTINGS = ["R0", "R1", "R2", "cycles", "wait", "autoscale", "trace", "links", "coupler",
+                    "centrodes"]
+ANIMATE_STOPS = LINK_STOPS + ANIMATE_SETTINGS + ["run", "step", "copy", "done", "figure"]
+ANIMATE_EDITED_STOPS = LINK_STOPS + ANIMATE_SETTINGS + ["recalc", "figure"]
+
+
+def input_stops(mode, calculated):
+    """The input screen's Tab stops in a calculation mode (1 One Position, 2 Time Steps, 3
+    Angle Steps), with its run rows R0 to R5 as the mode shows them; calculated: Step, Animate
+    (not in One Position) and Done on, as after Calculate, else off, as after an edit."""
+    rows = {1: ["R3", "R4", "R5"], 2: ["R0", "R1", "R2", "R3", "R4", "R5"],
+            3: ["R0", "R1", "R2", "R3", "R5"]}[mode]
+    buttons = ["calc"]
+    if calculated:
+        buttons += ["step"] + (["animate"] if mode != 1 else []) + ["done"]
+    return LINK_STOPS + ["mode"] + rows + buttons + ["cancel"]
 NAMED = {"/": "slash", ".": "period", "-": "minus", " ": "space"}
 
 
@@ -96,6 +119,16 @@ class Session:
     def back_tab(self, count):
         for _ in range(count):
             self.chord("Shift_L", "Tab")
+
+    def tab_to(self, chain, start, goal):
+        """Moves the focus from start to goal along a screen's Tab stops (chain: their names in
+        Tab order as they stand, a group of options one stop), by the fewer presses of Tab or
+        Shift+Tab."""
+        forward = (chain.index(goal) - chain.index(start)) % len(chain)
+        if forward <= len(chain) - forward:
+            self.keys("Tab", forward)
+        else:
+            self.back_tab(len(chain) - forward)
 
     def type_text(self, text):
         shift = X11.XKeysymToKeycode(self.display, X11.XStringToKeysym(b"Shift_L"))

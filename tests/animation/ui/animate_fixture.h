@@ -6,7 +6,6 @@
 
 #include <QApplication>
 #include <QElapsedTimer>
-#include <QFocusEvent>
 #include <QImage>
 #include <QLineEdit>
 #include <string>
@@ -14,7 +13,9 @@
 
 #include "animation/ui/frm_Animate.h"
 #include "home/ui/frm_Inputnew.h"
+#include "platform/legacy_controls.h"
 #include "tests/home/ui/home_fixture.h"
+#include "tests/support/keyboard.h"
 
 namespace korvamo {
 
@@ -36,19 +37,27 @@ class AnimateFixture : public HomeFixture {
         animate->hide();
         HomeFixture::TearDown();
     }
+    // Shows the screen, which activates it, and makes it the window the keys go to.
     void Open() {
         animate->hide();
         animate->show();
         QApplication::processEvents();
+        ASSERT_TRUE(testing_keys::Activate(animate));
     }
-    // Typing into a box as the user does (the edit event runs), then leaving it.
+    // Typing into a box as the user does: the box entered (its whole text selected) and the
+    // keys typed over it. The box the focus was in is not left by the program's move.
     static void Type(QLineEdit* box, const std::string& text) {
-        box->setText(QString::fromStdString(text));
-        Q_EMIT box->textEdited(box->text());
+        Move_Focus(box);
+        QApplication::processEvents();
+        testing_keys::Type(text.c_str());
     }
+    // Leaving the box as the user does, by Tab.
     static void Leave(QLineEdit* box) {
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(box, &out);
+        if (testing_keys::Focused() != box) {
+            Move_Focus(box);
+            QApplication::processEvents();
+        }
+        testing_keys::Key(Qt::Key_Tab);
     }
     static void Enter(QLineEdit* box, const std::string& text) {
         Type(box, text);

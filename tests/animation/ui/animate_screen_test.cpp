@@ -59,13 +59,16 @@ TEST_F(AnimateScreen, ControlsCarryTheirNamesAndCaptions) {
     EXPECT_TRUE(animate->chk_Coupler->isChecked());
     EXPECT_TRUE(animate->opt_OpenCross[0]->isChecked());
     EXPECT_EQ(animate->txt_Cycles->text().toStdString(), "1");
-    EXPECT_EQ(animate->txt_Cycles->maxLength(), 7);
     EXPECT_EQ(animate->txt_Figure->text().toStdString(), "Figure");
     QStringList items;
     for (int i = 0; i < animate->cmb_wait->count(); ++i) items << animate->cmb_wait->itemText(i);
     EXPECT_EQ(items.join(QLatin1Char(' ')).toStdString(), "-10 -4 -2 0 10 100 1000 10000");
     EXPECT_EQ(animate->cmb_wait->currentText().toStdString(), "0");
     EXPECT_EQ(animate->Picture1->width(), animate->Picture1->height());
+    // The cycle count takes at most seven typed characters.
+    Open();
+    Type(animate->txt_Cycles, "12345678");
+    EXPECT_EQ(animate->txt_Cycles->text().toStdString(), "1234567");
 }
 
 TEST_F(AnimateScreen, OpensOnPositionZeroAndStepsThroughTheRunAndBack) {
@@ -192,23 +195,23 @@ TEST_F(AnimateScreen, CrossedRecalculatesAtOnce) {
     EXPECT_TRUE(IsTrue(StatusFlags.DataValid));
 }
 
+// Tab as the user presses it, round the screen from the first link box; the circuit is one
+// stop, at its chosen option.
 TEST_F(AnimateScreen, TabGoesDownTheBoxesThenTheSettingsAndTheButtons) {
     Open();
+    Move_Focus(animate->txt_Linkout[0]);
     std::vector<std::string> chain;
-    QWidget* w = animate->txt_Linkout[0];
     do {
-        if ((w->focusPolicy() & Qt::TabFocus) && w->isEnabled() && w->isVisible() &&
-            w->window() == animate && !w->focusProxy())
-            chain.push_back(w->objectName().toStdString());
-        w = w->nextInFocusChain();
-    } while (w != animate->txt_Linkout[0] && chain.size() < 60);
+        chain.push_back(testing_keys::Focused()->objectName().toStdString());
+        testing_keys::Key(Qt::Key_Tab);
+    } while (testing_keys::Focused() != animate->txt_Linkout[0] && chain.size() < 60);
     const std::vector<std::string> expected = {
         "txt_Linkout(0)",  "txt_Linkout(1)",  "txt_Linkout(2)",   "txt_Linkout(3)",
-        "txt_Linkout(4)",  "txt_Linkout(5)",  "opt_OpenCross(0)", "opt_OpenCross(1)",
-        "txt_Linkout2(0)", "txt_Linkout2(1)", "txt_Linkout2(2)",  "txt_Cycles",
-        "cmb_wait",        "chk_autoscale",   "chk_Trace",        "chk_Showlinks",
-        "chk_Coupler",     "chk_Centrodes",   "cmd_Run",          "cmd_Step",
-        "cmd_Copy",        "cmd_Done",        "txt_Figure"};  // Recalc is off
+        "txt_Linkout(4)",  "txt_Linkout(5)",  "opt_OpenCross(0)", "txt_Linkout2(0)",
+        "txt_Linkout2(1)", "txt_Linkout2(2)", "txt_Cycles",       "cmb_wait",
+        "chk_autoscale",   "chk_Trace",       "chk_Showlinks",    "chk_Coupler",
+        "chk_Centrodes",   "cmd_Run",         "cmd_Step",         "cmd_Copy",
+        "cmd_Done",        "txt_Figure"};  // Recalc is off
     EXPECT_EQ(chain, expected);
 }
 

@@ -4,10 +4,10 @@ under xvfb-run) with key presses, as a new user would: after the start-up chain,
 Done calculate the default linkage; Animate opens the animation screen, Trace and three
 cycles are set and run, Step shows positions, a link is edited and Recalc calculates
 again, Crossed recalculates at once, a length beyond the number range gives an error box,
-Done goes home; the Cayley diagram opens from the Cognates menu, option 2 switches the
-cognate and Done goes home; then Quit. Screenshots of each step go into the folder given,
-and the pixels are checked: the coupler path is green, the trace magenta, the diagram has
-its coloured lines and magenta coupler point.
+Done goes home; the Cayley diagram opens from the Cognates menu, Escape leaves it up, option
+2 switches the cognate and Done goes home; then Quit. Screenshots of each step go into the
+folder given, and the pixels are checked: the coupler path is green, the trace magenta, the
+diagram has its coloured lines and magenta coupler point.
 Usage: xvfb_animation.py <korvamo binary> <output folder>"""
 import os
 import subprocess
@@ -46,10 +46,12 @@ def main():
         check("opening shows the linkage and its coupler path",
               s.count(animate, MAGENTA) > 0 and s.count(animate, GREEN) > 0)
 
-        # From Run (which has the focus) back to Trace, check it; back to Cycles, type 3.
-        s.back_tab(4)
+        # From Run (which has the focus) back to Trace, check it; back to Cycles, type 3, and
+        # Run at once.
+        stops = xwalk.ANIMATE_STOPS
+        s.tab_to(stops, "run", "trace")
         s.key("space")
-        s.back_tab(3)
+        s.tab_to(stops, "trace", "cycles")
         s.type_text("3")
         s.chord("Alt_L", "r")
         time.sleep(0.3)
@@ -68,8 +70,9 @@ def main():
         check("the trace is magenta and keeps the positions", traced > 5 * max(stepped, 1))
         check("the coupler path is green", green > 100 and s.count(animate, GREEN) > 100)
 
-        # The focus is back in Cycles: up the range boxes and the circuit to the crank's box.
-        s.back_tab(9)
+        # Step has the focus: up the settings, the range boxes and the circuit to the crank's
+        # box.
+        s.tab_to(stops, "step", "L1")
         s.type_text("2.4")
         s.key("Return")
         check("an edit clears the picture", s.count(animate, MAGENTA) == 0)
@@ -77,17 +80,19 @@ def main():
         s.shot("x_animate_recalc.png")
         check("Recalc draws the edited linkage", s.count(animate, MAGENTA) > 0)
 
-        # From the crank's box down to the circuit options, then over to Crossed.
+        # Recalc turned itself off and the focus went on to Copy: back to the circuit (its
+        # chosen option, Open), then over to Crossed, which the arrow key chooses.
         before = s.pixels(animate)[2]
-        s.keys("Tab", 5)
+        s.tab_to(stops, "copy", "circuit")
         s.key("Right")
         s.key("space")
         time.sleep(0.5)
         s.shot("x_animate_crossed.png")
         check("Crossed redraws the linkage at once", s.pixels(animate)[2] != before)
 
-        # A length beyond the number range: an error box over the animation screen.
-        s.back_tab(5)
+        # A length beyond the number range in the crank's box: an error box over the
+        # animation screen.
+        s.tab_to(stops, "circuit", "L1")
         s.type_text("1e400")
         box = s.press_until_next_screen(animate, lambda: s.key("Return"), tries=1,
                                         what="the error box")
@@ -107,6 +112,9 @@ def main():
         check("the diagram has its three colours and the magenta coupler point",
               all(s.count(cayley, c) > 50 for c in (GREEN, RED, BLUE))
               and s.count(cayley, MAGENTA) > 10)
+        # The cognate screen has no Cancel: Escape leaves it up.
+        s.key("Escape")
+        check("Escape leaves the cognate screen up", xwalk.stays_on_top(s, cayley, 1))
         colours = [s.count(cayley, c) for c in (GREEN, RED, BLUE, MAGENTA)]
         boxes = s.pixels(cayley)[2]
         s.back_tab(2)  # from the first data box over Done to the checked option "1" ...

@@ -7,7 +7,6 @@
 
 #include <QApplication>
 #include <QDir>
-#include <QFocusEvent>
 #include <QKeyEvent>
 #include <algorithm>
 #include <string>
@@ -16,7 +15,9 @@
 #include "engine/kinematics.h"
 #include "home/ui/frm_Inputnew.h"
 #include "home/ui/input_procedures.h"
+#include "platform/legacy_controls.h"
 #include "tests/home/ui/home_fixture.h"
+#include "tests/support/keyboard.h"
 
 namespace korvamo {
 namespace {
@@ -41,6 +42,7 @@ class InputScreenTest : public HomeFixture {
         input->hide();
         input->show();
         QApplication::processEvents();
+        ASSERT_TRUE(testing_keys::Activate(input));
     }
     void Type(int array, int index, const std::string& text) {
         QLineEdit* box = array == 1 ? input->txt_Linkout[index] : input->txt_Linkout2[index];
@@ -53,10 +55,14 @@ class InputScreenTest : public HomeFixture {
         Type(1, 2, coupler);
         Type(1, 3, rocker);
     }
-    // Leaving a box the way the user does: the focus goes elsewhere.
+    // Leaving a box the way the user does, by Tab; the focus is put into it first, where it
+    // is not, by a move of the program's, which leaves no other box.
     void Leave(QLineEdit* box) {
-        QFocusEvent out(QEvent::FocusOut, Qt::TabFocusReason);
-        QApplication::sendEvent(box, &out);
+        if (testing_keys::Focused() != box) {
+            Move_Focus(box);
+            QApplication::processEvents();
+        }
+        testing_keys::Key(Qt::Key_Tab);
     }
     void Calculate() { input->cmd_Calc->click(); }
     std::vector<std::string> Prompts() const {

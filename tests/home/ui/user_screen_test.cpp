@@ -1,13 +1,15 @@
 // The user screen's rules: a name is required, the design number is rounded halves to even
 // and read the way a box is read, and a number outside the 16-bit range is refused.
 #include <QApplication>
-#include <QKeyEvent>
 
 #include "home/ui/frm_User.h"
 #include "tests/home/ui/home_fixture.h"
+#include "tests/support/keyboard.h"
 
 namespace korvamo {
 namespace {
+
+using namespace testing_keys;
 
 class UserScreen : public HomeFixture {
   protected:
@@ -21,10 +23,6 @@ class UserScreen : public HomeFixture {
     void TearDown() override {
         if (Find_Screen<frm_HomeScreen>()) Home().hide();
         HomeFixture::TearDown();
-    }
-    void Press(QWidget* target, int key) {
-        QKeyEvent press(QEvent::KeyPress, key, Qt::NoModifier);
-        QApplication::sendEvent(target, &press);
     }
     frm_User* user = nullptr;
 };
@@ -55,16 +53,37 @@ TEST_F(UserScreen, FileNameBoxIsNotTakenOver) {
     EXPECT_EQ(FileInfo.UserName, "Ada");
 }
 
+// Keys as the user presses them: Enter in the name box moves on to Done and Enter on Done
+// clicks it; Enter in the other boxes, Escape and an Alt letter do nothing, and type nothing.
 TEST_F(UserScreen, EnterInTheNameBoxMovesToDoneAndEnterOnDoneClicksIt) {
-    user->txt_UserName->setText("Ada");
-    Press(user->txt_UserName, Qt::Key_Return);
-    EXPECT_EQ(user->focusWidget(), user->cmd_Done);
+    // The screen opens with the focus in the name box, its text selected.
+    ASSERT_TRUE(Activate(user));
+    ASSERT_EQ(Focused(), user->txt_UserName);
+    Type("Ada");
+    for (QWidget* box :
+         {static_cast<QWidget*>(user->txt_Filename), static_cast<QWidget*>(user->txt_DesignNo)}) {
+        SCOPED_TRACE(box->objectName().toStdString());
+        Click(box);
+        Key(Qt::Key_Return);
+        Key(Qt::Key_Enter, Qt::KeypadModifier);
+        Key(Qt::Key_Escape);
+        Alt('d');
+        EXPECT_EQ(Focused(), box);
+        EXPECT_TRUE(user->isVisible());
+    }
+    EXPECT_EQ(user->txt_UserName->text(), QStringLiteral("Ada"));
+    EXPECT_EQ(user->txt_Filename->text(), QStringLiteral("Model_1"));
+    EXPECT_EQ(user->txt_DesignNo->text(), QStringLiteral("77"));
+    EXPECT_EQ(FileInfo.UserName, "Before");
+
+    Click(user->txt_UserName);
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Focused(), user->cmd_Done);
     EXPECT_TRUE(user->isVisible());  // not Done yet
-    Press(user->txt_DesignNo, Qt::Key_Enter);
-    EXPECT_TRUE(user->isVisible());  // Enter in the other boxes does nothing
-    Press(user->cmd_Done, Qt::Key_Return);
-    EXPECT_FALSE(user->isVisible());
+    Key(Qt::Key_Return);
+    EXPECT_EQ(Find_Screen<frm_User>(), nullptr);  // unloaded
     EXPECT_EQ(FileInfo.UserName, "Ada");
+    EXPECT_EQ(FileInfo.DesignNo, 77);
     EXPECT_TRUE(Home().isVisible());
 }
 

@@ -1,0 +1,80 @@
+// The link-data and circuit frames shared by the screens that show a linkage's data.
+#include "animation/ui/link_data_frame.h"
+
+#include <QGridLayout>
+#include <QHBoxLayout>
+#include <vector>
+
+#include "foundation/records.h"
+#include "platform/forms.h"
+
+namespace korvamo {
+
+namespace {
+
+constexpr int kBoxWidth = 90;
+
+}  // namespace
+
+Link_Data_Frame::Link_Data_Frame(const QString& caption, QWidget* parent)
+    : QGroupBox(caption, parent) {
+    setObjectName(QStringLiteral("fra_Links"));
+    auto* grid = new QGridLayout(this);
+    const char* captions[6] = {"Link 1 (Ground)",
+                               "Link 2 (Crank)",
+                               "Link 3 (Coupler)",
+                               "Link 4 (Rocker)",
+                               "Dist. from I 2,3 to Coupler Pt",
+                               "Angle from Link 3 to Coupler Pt"};
+    for (int i = 0; i < 6; ++i) {
+        const auto at = static_cast<size_t>(i);
+        txt_Linkout[at] = new Legacy_TextBox(Indexed_Name("txt_Linkout", i));
+        txt_Linkout[at]->setMaximumWidth(kBoxWidth);
+        grid->addWidget(new QLabel(QString::fromUtf8(captions[at])), 2 * i, 0, 1, 2);
+        grid->addWidget(txt_Linkout[at], 2 * i + 1, 0);
+        QLabel* unit = new QLabel(i < 5 ? QStringLiteral("len") : QStringLiteral("deg"));
+        if (i < 5) {
+            unit->setObjectName(Indexed_Name("lbl_Units", i));
+            lbl_Units[at] = unit;
+        }
+        grid->addWidget(unit, 2 * i + 1, 1);
+    }
+}
+
+void Link_Data_Frame::Show_Length_Unit() {
+    const QString unit = QString::fromStdString(UnitSettings.UnitLabels[6]);
+    for (QLabel* label : lbl_Units) label->setText(unit);
+}
+
+void Tab_Stop_On_Choice(std::initializer_list<QRadioButton*> options) {
+    const std::vector<QRadioButton*> group(options);
+    auto move_stop = [group] {
+        for (QRadioButton* option : group) {
+            const int policy = option->focusPolicy();
+            option->setFocusPolicy(static_cast<Qt::FocusPolicy>(
+                option->isChecked() ? policy | Qt::TabFocus : policy & ~Qt::TabFocus));
+        }
+    };
+    for (QRadioButton* option : group) {
+        QObject::connect(option, &QRadioButton::toggled, option, [move_stop](bool on) {
+            if (on) move_stop();
+        });
+    }
+    move_stop();
+}
+
+Circuit_Frame::Circuit_Frame(QWidget* parent) : QGroupBox(QStringLiteral("Circuit"), parent) {
+    setObjectName(QStringLiteral("fra_Circuit"));
+    auto* row = new QHBoxLayout(this);
+    const char* captions[2] = {"Open", "Crossed"};
+    for (int i = 0; i < 2; ++i) {
+        const auto at = static_cast<size_t>(i);
+        opt_OpenCross[at] = new QRadioButton(QLatin1String(captions[at]));
+        opt_OpenCross[at]->setObjectName(Indexed_Name("opt_OpenCross", i));
+        row->addWidget(opt_OpenCross[at]);
+    }
+    opt_OpenCross[0]->setChecked(true);
+    Tab_Stop_On_Choice({opt_OpenCross[0], opt_OpenCross[1]});
+}
+
+}  // namespace korvamo
