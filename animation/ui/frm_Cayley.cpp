@@ -58,7 +58,6 @@ void frm_Cayley::Build() {
         options->addWidget(opt_Cognate[i]);
     }
     opt_Cognate[0]->setChecked(true);
-    Tab_Stop_On_Choice({opt_Cognate[0], opt_Cognate[1], opt_Cognate[2]});
 
     Picture1 = new PictureBoxWidget;
     Picture1->setObjectName(QStringLiteral("Picture1"));

@@ -3,7 +3,6 @@
 
 #include <QGridLayout>
 #include <QHBoxLayout>
-#include <vector>
 
 #include "foundation/records.h"
 #include "platform/forms.h"
@@ -46,23 +45,6 @@ void Link_Data_Frame::Show_Length_Unit() {
     for (QLabel* label : lbl_Units) label->setText(unit);
 }
 
-void Tab_Stop_On_Choice(std::initializer_list<QRadioButton*> options) {
-    const std::vector<QRadioButton*> group(options);
-    auto move_stop = [group] {
-        for (QRadioButton* option : group) {
-            const int policy = option->focusPolicy();
-            option->setFocusPolicy(static_cast<Qt::FocusPolicy>(
-                option->isChecked() ? policy | Qt::TabFocus : policy & ~Qt::TabFocus));
-        }
-    };
-    for (QRadioButton* option : group) {
-        QObject::connect(option, &QRadioButton::toggled, option, [move_stop](bool on) {
-            if (on) move_stop();
-        });
-    }
-    move_stop();
-}
-
 Circuit_Frame::Circuit_Frame(QWidget* parent) : QGroupBox(QStringLiteral("Circuit"), parent) {
     setObjectName(QStringLiteral("fra_Circuit"));
     auto* row = new QHBoxLayout(this);
@@ -74,7 +56,6 @@ Circuit_Frame::Circuit_Frame(QWidget* parent) : QGroupBox(QStringLiteral("Circui
         row->addWidget(opt_OpenCross[at]);
     }
     opt_OpenCross[0]->setChecked(true);
-    Tab_Stop_On_Choice({opt_OpenCross[0], opt_OpenCross[1]});
 }
 
 }  // namespace korvamo

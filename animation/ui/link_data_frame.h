@@ -31,12 +31,6 @@ class Link_Data_Frame : public QGroupBox {
     void Show_Length_Unit();
 };
 
-// Tab enters the group of options at the chosen one. Qt moves a group's Tab stop to the
-// option the user last moved to; a choice the program makes (the circuit of a model filled
-// into the screen, the mode a file brings) moves it too, so Tab and then Space never choose
-// an option the user did not see chosen.
-void Tab_Stop_On_Choice(std::initializer_list<QRadioButton*> options);
-
 class Circuit_Frame : public QGroupBox {
   public:
     // The frame fra_Circuit, captioned "Circuit".

@@ -107,7 +107,6 @@ void frm_Inputnew::Build() {
         modes->addWidget(opt_Calctype[i]);
     }
     opt_Calctype[3]->setChecked(true);
-    Tab_Stop_On_Choice({opt_Calctype[1], opt_Calctype[2], opt_Calctype[3]});
     fra_Initial = new QGroupBox(QStringLiteral("Initial Conditions"));
     fra_Initial->setObjectName(QStringLiteral("fra_Initial"));
     auto* rows = new QGridLayout(fra_Initial);
