@@ -1,6 +1,6 @@
 // Small services that many screens share and that need no windowing: the identity text of
 // the output screens' header, the bare model name of a file path, the colour table of all
-// drawing and the two navigation hooks around the home screen.
+// drawing, the two navigation hooks around the home screen and the captions of the link data.
 #pragma once
 
 #include <string>
@@ -23,5 +23,14 @@ void Set_Colors();
 // the user-interface services (Ui().Home_Left, Home_Returned), where tests count them.
 void Leave_Home();
 void Return_Home();
+
+// The captions of the six link-data values, over their boxes on the input, animation and
+// cognate screens and in the output screens' data panels.
+inline constexpr const char* kLinkDataCaptions[6] = {"Link 1 (Ground)",
+                                                     "Link 2 (Crank)",
+                                                     "Link 3 (Coupler)",
+                                                     "Link 4 (Rocker)",
+                                                     "Dist. from I 2,3 to Coupler Pt",
+                                                     "Angle from Link 3 to Coupler Pt"};
 
 }  // namespace korvamo

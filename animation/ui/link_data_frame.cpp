@@ -5,6 +5,7 @@
 #include <QHBoxLayout>
 
 #include "foundation/records.h"
+#include "foundation/screen_utils.h"
 #include "platform/forms.h"
 
 namespace korvamo {
@@ -19,17 +20,11 @@ Link_Data_Frame::Link_Data_Frame(const QString& caption, QWidget* parent)
     : QGroupBox(caption, parent) {
     setObjectName(QStringLiteral("fra_Links"));
     auto* grid = new QGridLayout(this);
-    const char* captions[6] = {"Link 1 (Ground)",
-                               "Link 2 (Crank)",
-                               "Link 3 (Coupler)",
-                               "Link 4 (Rocker)",
-                               "Dist. from I 2,3 to Coupler Pt",
-                               "Angle from Link 3 to Coupler Pt"};
     for (int i = 0; i < 6; ++i) {
         const auto at = static_cast<size_t>(i);
         txt_Linkout[at] = new Legacy_TextBox(Indexed_Name("txt_Linkout", i));
         txt_Linkout[at]->setMaximumWidth(kBoxWidth);
-        grid->addWidget(new QLabel(QString::fromUtf8(captions[at])), 2 * i, 0, 1, 2);
+        grid->addWidget(new QLabel(QString::fromUtf8(kLinkDataCaptions[at])), 2 * i, 0, 1, 2);
         grid->addWidget(txt_Linkout[at], 2 * i + 1, 0);
         QLabel* unit = new QLabel(i < 5 ? QStringLiteral("len") : QStringLiteral("deg"));
         if (i < 5) {

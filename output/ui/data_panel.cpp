@@ -7,6 +7,7 @@
 #include "foundation/error_reporter.h"
 #include "foundation/records.h"
 #include "foundation/runtime_error.h"
+#include "foundation/screen_utils.h"
 #include "output/core/data_panel.h"
 #include "output/ui/frm_Plot.h"
 #include "output/ui/frm_PrintData.h"
@@ -68,15 +69,9 @@ DataPanels Build_Data_Panels(QWidget* screen) {
     panels.links->setObjectName(QStringLiteral("fra_Links"));
     auto* grid = new QGridLayout(panels.links);
     grid->setVerticalSpacing(2);
-    static const char* const kLinkCaptions[] = {"Link 1 (Ground)",
-                                                "Link 2 (Crank)",
-                                                "Link 3 (Coupler)",
-                                                "Link 4 (Rocker)",
-                                                "Dist. from I 2,3 to Coupler Pt",
-                                                "Angle from Link 3 to Coupler Pt"};
     for (int i = 0; i < 6; ++i) {
         grid->addWidget(
-            Make_Label(panels.links, {}, QString::fromLatin1(kLinkCaptions[i]), kCaptionStyle),
+            Make_Label(panels.links, {}, QString::fromLatin1(kLinkDataCaptions[i]), kCaptionStyle),
             2 * i, 0, 1, 2);
         QLabel* value = Make_Label(panels.links, Indexed_Name("lbl_Links", i), QString(),
                                    kValueStyle, Qt::AlignRight | Qt::AlignVCenter);

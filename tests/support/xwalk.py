@@ -408,6 +408,16 @@ def quit_from_home(session, program, home):
     return False
 
 
+def press_calculate(session):
+    """Calculate on the input screen just opened, by its keys. The screen puts the focus on
+    Animate (on Done in One Position); Calculate and Cancel share Alt+C, and a shared letter
+    goes to the next control carrying it after the focus: Cancel first, then round to
+    Calculate, which Space presses."""
+    session.chord("Alt_L", "c")
+    session.chord("Alt_L", "c")
+    session.key("space")
+
+
 def calculate_default(session, home):
     """Input and Done on the home screen: the input screen calculates its linkage."""
     session.press_until_next_screen(home, lambda: session.chord("Alt_L", "i"),
@@ -462,37 +472,55 @@ def colour_count(path, hex_colour):
 
 
 class AccessKeys:
-    """Alt chords in one run of the program, keeping count of the letters that two enabled
-    buttons of a screen share (Calculate and Cancel share C, Copy and Print P): a press of
-    such a letter moves the focus to one of the two and clicks nothing, presses in a row go
-    from the first of them (the one made first) to the second and back, and a press of any
-    other chord that a control or menu answers starts the turn again. A chord no enabled
-    control answers changes no turn."""
+    """Alt chords on the screens whose buttons share letters (the synthesis screens: Calculate
+    and Cancel share C, Copy and Print P). A shared letter moves the focus to the next button
+    that carries it after the focused control, in Tab order and round from the last to the
+    first, and clicks nothing; so the walk keeps track of where the focus is: in a box (the
+    boxes come before the buttons) or on a button. The buttons are named in Tab order with
+    their letters."""
 
-    def __init__(self, session, shared="cp"):
+    BUTTONS = (("calculate", "c"), ("copy", "p"), ("print", "p"), ("done", "d"), ("cancel", "c"))
+
+    def __init__(self, session, buttons=BUTTONS):
         self.s = session
-        self.turn = {letter: 0 for letter in shared}
+        self.buttons = buttons
+        self.at = None  # None: a box
+
+    def in_box(self):
+        """The focus has gone into a box (a click, Tab from the last button, a screen
+        opened)."""
+        self.at = None
 
     def alt(self, letter):
-        """A chord some enabled control or menu answers."""
-        for shared in self.turn:
-            self.turn[shared] = 0
+        """A chord some enabled control or menu answers; a button's letter that no other
+        button carries puts the focus on it."""
         self.s.chord("Alt_L", letter)
+        carriers = [name for name, key in self.buttons if key == letter]
+        if len(carriers) == 1:
+            self.at = carriers[0]
 
     def unanswered(self, letter):
         """A chord no enabled control answers (a disabled button's, or no control's)."""
         self.s.chord("Alt_L", letter)
 
+    def _next(self, letter):
+        names = [name for name, _ in self.buttons]
+        start = -1 if self.at is None else names.index(self.at)
+        for k in range(1, len(names) + 1):
+            name, key = self.buttons[(start + k) % len(names)]
+            if key == letter:
+                return name
+        raise ValueError("no button carries " + letter)
+
     def focus(self, letter, nth):
-        """The focus to the nth (0 or 1) of the two buttons that share the letter."""
-        for shared in self.turn:
-            if shared != letter:
-                self.turn[shared] = 0
-        if self.turn[letter] % 2 != nth:
+        """The focus to the nth (0 or 1, in Tab order) of the buttons that carry the letter."""
+        target = [name for name, key in self.buttons if key == letter][nth]
+        for _ in range(len(self.buttons)):
+            if self.at == target:
+                return
             self.s.chord("Alt_L", letter)
-            self.turn[letter] += 1
-        self.s.chord("Alt_L", letter)
-        self.turn[letter] += 1
+            self.at = self._next(letter)
+        raise RuntimeError("the focus did not reach " + target)
 
     def press(self, letter, nth, key="space"):
         """The focus to the nth button of the letter, then key (Space or Return) on it."""
@@ -514,6 +542,7 @@ class AccessKeys:
                     self.s.key(k)
             screen = self.s.wait_for_dialog(home, 6, 500)
             if screen:
+                self.in_box()
                 return screen
             for _ in range(3):
                 self.s.key("Escape")

@@ -28,8 +28,7 @@ def main():
 
         # The default linkage in Angle Steps, calculated; Done goes home.
         w.next_screen(home_screen, lambda: w.chord("Alt_L", "i"), "the input screen")
-        w.chord("Alt_L", "c")
-        w.key("space")
+        xwalk.press_calculate(w)
         time.sleep(1.5)
         w.chord("Alt_L", "d")
         w.back_to(home_screen)

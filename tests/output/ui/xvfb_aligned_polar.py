@@ -37,8 +37,7 @@ def main():
 
         # The default linkage calculated in Angle Steps; Done goes home.
         w.next_screen(home_screen, lambda: w.chord("Alt_L", "i"), "the input screen")
-        w.chord("Alt_L", "c")  # Calculate and Cancel share the letter: this focuses Calculate
-        w.key("space")
+        xwalk.press_calculate(w)
         time.sleep(1.5)
         w.chord("Alt_L", "d")
         w.back_to(home_screen)

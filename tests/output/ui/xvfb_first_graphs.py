@@ -14,7 +14,7 @@ import time
 
 sys.path.insert(0, os.path.join(os.path.dirname(os.path.abspath(__file__)), "..", "..",
                                 "support"))
-from xwalk import Session, end, own_home  # noqa: E402
+from xwalk import Session, end, own_home, press_calculate  # noqa: E402
 
 BLUE = (0, 0, 255)  # the first set's curve colour
 
@@ -30,8 +30,7 @@ def main():
 
         # The default linkage in Angle Steps, calculated; Done goes home.
         s.press_until_next_screen(home_screen, lambda: s.chord("Alt_L", "i"), what="the input screen")
-        s.chord("Alt_L", "c")  # Calculate and Cancel share the letter: this focuses Calculate
-        s.key("space")
+        press_calculate(s)
         time.sleep(1.5)
         s.chord("Alt_L", "d")
         if not s.wait_for_return_to(home_screen, 10):

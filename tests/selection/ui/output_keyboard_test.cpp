@@ -22,14 +22,6 @@ namespace {
 
 using namespace testing_keys;
 
-std::shared_ptr<std::vector<std::string>> Clicks_Of(QWidget& screen) {
-    auto clicks = std::make_shared<std::vector<std::string>>();
-    for (QAbstractButton* b : screen.findChildren<QAbstractButton*>())
-        QObject::connect(b, &QAbstractButton::clicked, b,
-                         [clicks, b] { clicks->push_back(b->objectName().toStdString()); });
-    return clicks;
-}
-
 class OutputKeys : public SelectionFixture {
   public:
     // The selection screen shown, a preset or an entry picked on it and its Done clicked:

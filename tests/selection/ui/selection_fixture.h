@@ -6,9 +6,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QAbstractButton>
 #include <QCoreApplication>
 #include <QEvent>
 #include <cmath>
+#include <memory>
+#include <string>
+#include <vector>
 
 #include "engine/calc_modes.h"
 #include "engine/catalogue.h"
@@ -112,6 +116,15 @@ inline void Pick(Legacy_List* list, const std::string& text) {
 }
 inline std::string Caption(QLabel* label) {
     return label->text().toStdString();
+}
+
+// Every click of the screen's buttons from now on, by name.
+inline std::shared_ptr<std::vector<std::string>> Clicks_Of(QWidget& screen) {
+    auto clicks = std::make_shared<std::vector<std::string>>();
+    for (QAbstractButton* b : screen.findChildren<QAbstractButton*>())
+        QObject::connect(b, &QAbstractButton::clicked, b,
+                         [clicks, b] { clicks->push_back(b->objectName().toStdString()); });
+    return clicks;
 }
 
 }  // namespace korvamo

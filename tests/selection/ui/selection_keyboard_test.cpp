@@ -28,15 +28,6 @@ namespace {
 
 using namespace testing_keys;
 
-// Every click of the screen's buttons, by name.
-std::shared_ptr<std::vector<std::string>> Clicks_Of(QWidget& screen) {
-    auto clicks = std::make_shared<std::vector<std::string>>();
-    for (QAbstractButton* b : screen.findChildren<QAbstractButton*>())
-        QObject::connect(b, &QAbstractButton::clicked, b,
-                         [clicks, b] { clicks->push_back(b->objectName().toStdString()); });
-    return clicks;
-}
-
 std::string Name(const QWidget* w) {
     return w ? w->objectName().toStdString() : std::string("(none)");
 }

@@ -81,10 +81,9 @@ def walk(s, program, check):
     select2 = s.press_until_next_screen(plot_type, lambda: s.key("Return"), tries=1,
                                         what="the two-window selection")
     # From the preset list to the setup method, Down to "Mix and Match" (rows 2's OK off),
-    # then past the plot style and Cancel to row 1's variable box.
+    # whose choice puts the focus in row 1's variable box.
     s.keys("Tab", 3)
     s.key("Down")
-    s.keys("Tab", 3)
     s.type_text("Omega3")
     s.chord("Alt_L", "o")  # the only OK enabled: row 1 accepted with the typed name
     # Row 2: a whole name and Enter pick it; the focus is on OK, which is not pressed.

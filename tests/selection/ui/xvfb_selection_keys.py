@@ -38,8 +38,7 @@ def main():
     try:
         home = s.start_to_home()
         s.press_until_next_screen(home, lambda: s.chord("Alt_L", "i"), what="the input screen")
-        s.chord("Alt_L", "c")  # focuses Calculate
-        s.key("space")
+        xwalk.press_calculate(s)
         time.sleep(1.5)
         s.chord("Alt_L", "d")
         if not s.wait_for_return_to(home, 10):

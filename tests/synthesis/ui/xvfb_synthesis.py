@@ -35,7 +35,8 @@ def main():
         return box
 
     # Calculate and Cancel share Alt+C, Copy and Print Alt+P: the letter puts the focus on
-    # one of them and Space presses it.
+    # the next of them after the focus and Space presses it; a refused box takes the focus
+    # back.
     alt = keys.alt
 
     def calculate():
@@ -72,6 +73,7 @@ def main():
         s.shot("x_synth2a.png")
         s.type_text("abc")
         box_then_back(synth, "x_synth2a_refused.png", calculate)
+        keys.in_box()
         s.type_text("45")  # the refused box has the focus again, its text selected
         box_then_back(synth, "x_synth2a_result.png", calculate)
         hand_over(synth, "synth2a")
@@ -82,6 +84,7 @@ def main():
         s.shot("x_synth2b.png")
         s.key("BackSpace")
         box_then_back(synth, "x_synth2b_refused.png", calculate)
+        keys.in_box()
         s.type_text("45")
         box_then_back(synth, "x_synth2b_result.png", calculate)
         hand_over(synth, "synth2b")
