@@ -197,8 +197,7 @@ class Legacy_Keyboard : public QObject {
                 auto* button = qobject_cast<QAbstractButton*>(watched);
                 const auto* mouse = static_cast<QMouseEvent*>(event);
                 return button && event->spontaneous() && mouse->button() == Qt::LeftButton &&
-                       button->isEnabled() &&
-                       (button->focusPolicy() & Qt::ClickFocus) &&
+                       button->isEnabled() && (button->focusPolicy() & Qt::ClickFocus) &&
                        button->window()->focusWidget() != button;
             }
             default:
