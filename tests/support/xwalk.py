@@ -56,6 +56,21 @@ X11.XGetWindowProperty.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_ulo
 XTST.XTestFakeButtonEvent.argtypes = [ctypes.c_void_p, ctypes.c_uint, ctypes.c_int,
                                       ctypes.c_ulong]
 
+class XClientMessageEvent(ctypes.Structure):
+    _fields_ = [("type", ctypes.c_int), ("serial", ctypes.c_ulong), ("send_event", ctypes.c_int),
+                ("display", ctypes.c_void_p), ("window", ctypes.c_ulong),
+                ("message_type", ctypes.c_ulong), ("format", ctypes.c_int),
+                ("l", ctypes.c_long * 5)]
+
+
+class XEvent(ctypes.Union):
+    _fields_ = [("xclient", XClientMessageEvent), ("pad", ctypes.c_long * 24)]
+
+
+X11.XSendEvent.argtypes = [ctypes.c_void_p, ctypes.c_ulong, ctypes.c_int, ctypes.c_long,
+                           ctypes.POINTER(XEvent)]
+CLIENT_MESSAGE = 33
+
 SHIFTED = {"_": "minus", ":": "semicolon"}
 
 # The Tab stops of the screens with link and run boxes, in Tab order (Session.tab_to); a group
@@ -332,6 +347,19 @@ class Session:
             finally:
                 X11.XFree(data)
         return ""
+
+    def close_box(self, window):
+        """The window's close box, as a window manager would work it (there is none here):
+        the WM_DELETE_WINDOW message of the window protocols."""
+        event = XEvent()
+        event.xclient.type = CLIENT_MESSAGE
+        event.xclient.window = window
+        event.xclient.message_type = X11.XInternAtom(self.display, b"WM_PROTOCOLS", 0)
+        event.xclient.format = 32
+        event.xclient.l[0] = X11.XInternAtom(self.display, b"WM_DELETE_WINDOW", 0)
+        X11.XSendEvent(self.display, window, 0, 0, ctypes.byref(event))
+        X11.XFlush(self.display)
+        time.sleep(0.5)
 
     def clipboard(self):
         """The clipboard's text (the program serves it while it runs), or None."""
