@@ -236,7 +236,6 @@ Legacy_Button::Legacy_Button(const QString& caption, const QString& name, QWidge
     // A dialog makes its first auto-default button the default one; none of these is.
     setAutoDefault(false);
     setDefault(false);
-    Install_Legacy_Keyboard();
 }
 
 // ---- the text box ----
@@ -260,7 +259,6 @@ Legacy_TextBox::Legacy_TextBox(const QString& name, QWidget* parent) : QLineEdit
         last_text_ = text;
         emit Change();
     });
-    Install_Legacy_Keyboard();
 }
 
 void Legacy_TextBox::Set_Typing_Limit(int characters) {

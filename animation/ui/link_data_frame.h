@@ -3,8 +3,6 @@
 // to Coupler Pt", with the length unit lbl_Units(0..4) beside the first five and "deg" beside
 // the angle; and the circuit frame with its two options opt_OpenCross(0..1), "Open" chosen
 // at first. The screens connect the boxes' and options' events to their own handlers.
-//
-// The screens' groups of options keep their Tab stop on the chosen option, whoever chose it.
 #pragma once
 
 #include <QGroupBox>
@@ -12,7 +10,6 @@
 #include <QRadioButton>
 #include <QString>
 #include <array>
-#include <initializer_list>
 
 #include "platform/legacy_controls.h"
 

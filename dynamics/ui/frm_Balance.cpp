@@ -50,10 +50,6 @@ QLabel* Make_Label(QWidget* parent, const QString& name, const QString& text = {
     return label;
 }
 
-QPushButton* Make_Button(QWidget* parent, const char* name, const char* text) {
-    return new Legacy_Button(QString::fromUtf8(text), QString::fromUtf8(name), parent);
-}
-
 void Slot(int16_t slot, int16_t kind, int16_t index) {
     auto& S = OutputSelection;
     const auto i = static_cast<size_t>(slot);
@@ -137,10 +133,10 @@ frm_Balance::frm_Balance() : Legacy_Form(QStringLiteral("frm_Balance")) {
     }
     pct_Pict1 = new Report_Picture(QStringLiteral("pct_Pict1"), this);
 
-    cmd_Calc = Make_Button(this, "cmd_Calc", "&Calculate");
-    cmd_copy = Make_Button(this, "cmd_copy", "&Copy");
-    cmd_Print = Make_Button(this, "cmd_Print", "&Print Form");
-    cmd_Done = Make_Button(this, "cmd_Done", "&Done");
+    cmd_Calc = new Legacy_Button("&Calculate", "cmd_Calc", this);
+    cmd_copy = new Legacy_Button("&Copy", "cmd_copy", this);
+    cmd_Print = new Legacy_Button("&Print Form", "cmd_Print", this);
+    cmd_Done = new Legacy_Button("&Done", "cmd_Done", this);
 
     auto* graphs = new QVBoxLayout();
     graphs->addWidget(grf_Plot[0], 1);

@@ -34,10 +34,6 @@ constexpr const char* kDoneMessage =
     "from the Preset Format\r lists on the PRINT and PLOT screens";
 constexpr std::array<const char*, 4> kTitles = {"Real", "Img", "Mag", "Phs"};
 
-QPushButton* Make_Button(QWidget* parent, const char* name, const char* text) {
-    return new Legacy_Button(QString::fromUtf8(text), QString::fromUtf8(name), parent);
-}
-
 QCheckBox* Make_Box(QWidget* parent, const char* name, const char* text, bool checked) {
     auto* b = new QCheckBox(QString::fromUtf8(text), parent);
     b->setObjectName(QString::fromUtf8(name));
@@ -62,7 +58,7 @@ frm_FFT::frm_FFT() : Legacy_Form(QStringLiteral("frm_FFT")) {
     cmb_Var1 = new Legacy_Combo(QStringLiteral("cmb_Var1"), function);
     cmb_Com1 = new Legacy_Combo(QStringLiteral("cmb_Com1"), function);
     cmb_Harmonics = new Legacy_Combo(QStringLiteral("cmb_Harmonics"), function);
-    cmd_Clear1 = Make_Button(function, "cmd_Clear1", "&Clear");
+    cmd_Clear1 = new Legacy_Button("&Clear", "cmd_Clear1", function);
     cmb_Var1->setMinimumWidth(140);
     auto* pickers = new QHBoxLayout(function);
     for (auto [caption, combo] : {std::pair{"Variable", cmb_Var1}, std::pair{"Component", cmb_Com1},
@@ -103,12 +99,12 @@ frm_FFT::frm_FFT() : Legacy_Form(QStringLiteral("frm_FFT")) {
     style_row->addWidget(chk_Sticks);
     style_row->addWidget(chk_Line);
 
-    cmd_Done = Make_Button(this, "cmd_Done", "&Done");
-    cmd_Copy = Make_Button(this, "cmd_Copy", "C&opy");
-    cmd_Print = Make_Button(this, "cmd_Print", "&Print Form");
-    cmd_Cancel = Make_Button(this, "cmd_Cancel", "&Cancel");
+    cmd_Done = new Legacy_Button("&Done", "cmd_Done", this);
+    cmd_Copy = new Legacy_Button("C&opy", "cmd_Copy", this);
+    cmd_Print = new Legacy_Button("&Print Form", "cmd_Print", this);
+    cmd_Cancel = new Legacy_Button("&Cancel", "cmd_Cancel", this);
     Set_Cancel_Button(cmd_Cancel);
-    cmd_Calc = Make_Button(this, "cmd_Calc", "&Calculate");
+    cmd_Calc = new Legacy_Button("&Calculate", "cmd_Calc", this);
     cmd_Calc->hide();
 
     auto* left = new QVBoxLayout();

@@ -159,15 +159,12 @@ frm_MassProp::frm_MassProp(QWidget* parent) : Legacy_Form(QStringLiteral("frm_Ma
         this);
     lbl_Footnote->setObjectName(QStringLiteral("lbl_Footnote"));
 
-    auto make_button = [this](const char* name, const char* caption) {
-        return new Legacy_Button(QString::fromUtf8(caption), QString::fromUtf8(name), this);
-    };
-    cmd_Solve = make_button("cmd_Solve", "&Solve");
-    cmd_Matrix = make_button("cmd_Matrix", "Show &Matrix");
-    cmd_Copy = make_button("cmd_Copy", "&Copy");
-    cmd_Print = make_button("cmd_Print", "&Print Form");
-    cmd_Done = make_button("cmd_Done", "&Done");
-    cmd_Cancel = make_button("cmd_Cancel", "&Cancel");
+    cmd_Solve = new Legacy_Button("&Solve", "cmd_Solve", this);
+    cmd_Matrix = new Legacy_Button("Show &Matrix", "cmd_Matrix", this);
+    cmd_Copy = new Legacy_Button("&Copy", "cmd_Copy", this);
+    cmd_Print = new Legacy_Button("&Print Form", "cmd_Print", this);
+    cmd_Done = new Legacy_Button("&Done", "cmd_Done", this);
+    cmd_Cancel = new Legacy_Button("&Cancel", "cmd_Cancel", this);
     Set_Cancel_Button(cmd_Cancel);
 
     auto* buttons = new QHBoxLayout();

@@ -111,12 +111,9 @@ frm_Matrix::frm_Matrix(QWidget* parent) : Legacy_Form(QStringLiteral("frm_Matrix
     for (int j = 1; j <= 9; ++j)
         vector->addWidget(lbl_B[static_cast<size_t>(j)] = Cell(fra_Vector, Indexed("lbl_B", j)));
 
-    auto make_button = [this](const char* name, const char* caption) {
-        return new Legacy_Button(QString::fromUtf8(caption), QString::fromUtf8(name), this);
-    };
-    cmd_PlotPrint = make_button("cmd_PlotPrint", "&Print Form");
-    cmd_Copy = make_button("cmd_Copy", "&Copy");
-    cmd_Done = make_button("cmd_Done", "&Done");
+    cmd_PlotPrint = new Legacy_Button("&Print Form", "cmd_PlotPrint", this);
+    cmd_Copy = new Legacy_Button("&Copy", "cmd_Copy", this);
+    cmd_Done = new Legacy_Button("&Done", "cmd_Done", this);
 
     auto* system = new QHBoxLayout();
     system->addWidget(fra_Matrix);

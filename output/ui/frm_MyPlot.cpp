@@ -13,6 +13,7 @@
 #include "output/ui/plot_selection_link.h"
 #include "output/ui/screen_commands.h"
 #include "platform/forms.h"
+#include "platform/legacy_controls.h"
 #include "platform/qt_printer.h"
 #include "platform/safe_connect.h"
 
@@ -115,10 +116,10 @@ Aligned_Screen::Aligned_Screen(const char* name, const char* report_name, int pl
     Dark_Screen(*this, true);
 
     const DataPanels panels = White_Data_Panels(this);
-    cmd_Replot = Make_Command_Button(this, "cmd_Replot", "&Select Another");
-    cmd_Copy = Make_Command_Button(this, "cmd_Copy", "&Copy");
-    cmd_PlotPrint = Make_Command_Button(this, "cmd_PlotPrint", "&Print Form");
-    cmd_PlotDone = Make_Command_Button(this, "cmd_PlotDone", "&Done");
+    cmd_Replot = new Legacy_Button("&Select Another", "cmd_Replot", this);
+    cmd_Copy = new Legacy_Button("&Copy", "cmd_Copy", this);
+    cmd_PlotPrint = new Legacy_Button("&Print Form", "cmd_PlotPrint", this);
+    cmd_PlotDone = new Legacy_Button("&Done", "cmd_PlotDone", this);
     lbl_Header = Make_Identity_Panel(this);
     for (int i = 0; i < plots; ++i) {
         auto* picture = new Aligned_Picture(i, this);

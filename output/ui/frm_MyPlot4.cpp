@@ -16,6 +16,7 @@
 #include "output/ui/plot_selection_link.h"
 #include "output/ui/screen_commands.h"
 #include "platform/forms.h"
+#include "platform/legacy_controls.h"
 #include "platform/qt_printer.h"
 #include "platform/safe_connect.h"
 
@@ -85,7 +86,7 @@ frm_MyPlot4::frm_MyPlot4() : Legacy_Form(QStringLiteral("frm_MyPlot4")) {
     SSFrame1->setObjectName(QStringLiteral("SSFrame1"));
     chk_Pause = new QCheckBox(QStringLiteral("Pause"), SSFrame1);
     chk_Pause->setObjectName(QStringLiteral("chk_Pause"));
-    cmd_Step = Make_Command_Button(SSFrame1, "cmd_Step", "S&tep");
+    cmd_Step = new Legacy_Button("S&tep", "cmd_Step", SSFrame1);
     cmd_Step->setEnabled(false);
     lbl_StepLabel =
         Make_Label(SSFrame1, QStringLiteral("lbl_StepLabel"), "Theta2", "color: white;");
@@ -108,10 +109,10 @@ frm_MyPlot4::frm_MyPlot4() : Legacy_Form(QStringLiteral("frm_MyPlot4")) {
     for (QLabel* l : {lbl_Header2, lbl_Header3}) l->setAlignment(Qt::AlignCenter);
     lbl_Header = Make_Identity_Panel(this);
     const DataPanels panels = White_Data_Panels(this);
-    cmd_Replot = Make_Command_Button(this, "cmd_Replot", "&Select Another");
-    cmd_Copy = Make_Command_Button(this, "cmd_Copy", "&Copy");
-    cmd_PlotPrint = Make_Command_Button(this, "cmd_PlotPrint", "&Print Form");
-    cmd_PlotDone = Make_Command_Button(this, "cmd_PlotDone", "&Done");
+    cmd_Replot = new Legacy_Button("&Select Another", "cmd_Replot", this);
+    cmd_Copy = new Legacy_Button("&Copy", "cmd_Copy", this);
+    cmd_PlotPrint = new Legacy_Button("&Print Form", "cmd_PlotPrint", this);
+    cmd_PlotDone = new Legacy_Button("&Done", "cmd_PlotDone", this);
 
     auto* centre = new QVBoxLayout();
     centre->addWidget(lbl_Header2);

@@ -17,6 +17,7 @@
 #include "output/ui/plot_selection_link.h"
 #include "output/ui/screen_commands.h"
 #include "platform/forms.h"
+#include "platform/legacy_controls.h"
 #include "platform/qt_printer.h"
 #include "platform/safe_connect.h"
 
@@ -39,10 +40,10 @@ Graph_Screen::Graph_Screen(const char* name, int graphs, const char* print_butto
     Dark_Screen(*this, false);
 
     const DataPanels panels = White_Data_Panels(this);
-    cmd_Replot = Make_Command_Button(this, "cmd_Replot", "&Select Another");
-    cmd_Copy = Make_Command_Button(this, "cmd_Copy", "&Copy");
-    cmd_PlotPrint = Make_Command_Button(this, print_button, "&Print Form");
-    cmd_Done = Make_Command_Button(this, "cmd_Done", "&Done");
+    cmd_Replot = new Legacy_Button("&Select Another", "cmd_Replot", this);
+    cmd_Copy = new Legacy_Button("&Copy", "cmd_Copy", this);
+    cmd_PlotPrint = new Legacy_Button("&Print Form", print_button, this);
+    cmd_Done = new Legacy_Button("&Done", "cmd_Done", this);
 
     lbl_Header2 = new QLabel(this);
     lbl_Header2->setObjectName(QStringLiteral("lbl_Header2"));

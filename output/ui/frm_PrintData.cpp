@@ -14,6 +14,7 @@
 #include "output/ui/print_selection_link.h"
 #include "output/ui/screen_commands.h"
 #include "platform/forms.h"
+#include "platform/legacy_controls.h"
 #include "platform/qt_printer.h"
 #include "platform/safe_connect.h"
 
@@ -46,10 +47,10 @@ frm_PrintData::frm_PrintData() : Legacy_Form(QStringLiteral("frm_PrintData")) {
     grd_Data = new Grid_Control(QStringLiteral("grd_Data"), this);
     grd_Data->Set_Width(5475);
     grd_Data->setMinimumSize(400, 420);
-    cmd_Reprint = Make_Command_Button(this, "cmd_Reprint", "&Select Another");
-    cmd_Copy = Make_Command_Button(this, "cmd_Copy", "&Copy");
-    cmd_PrintForm = Make_Command_Button(this, "cmd_PrintForm", "&Print Form");
-    cmd_Done = Make_Command_Button(this, "cmd_Done", "&Done");
+    cmd_Reprint = new Legacy_Button("&Select Another", "cmd_Reprint", this);
+    cmd_Copy = new Legacy_Button("&Copy", "cmd_Copy", this);
+    cmd_PrintForm = new Legacy_Button("&Print Form", "cmd_PrintForm", this);
+    cmd_Done = new Legacy_Button("&Done", "cmd_Done", this);
 
     auto* centre = new QVBoxLayout();
     centre->addWidget(lbl_Header2);

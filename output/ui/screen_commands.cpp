@@ -9,7 +9,6 @@
 #include "foundation/ui_services.h"
 #include "output/ui/data_panel.h"
 #include "platform/forms.h"
-#include "platform/legacy_controls.h"
 #include "platform/qt_printer.h"
 #include "platform/safe_connect.h"
 
@@ -35,10 +34,6 @@ DataPanels White_Data_Panels(QWidget* screen) {
     White_Text(panels.links);
     White_Text(panels.initial);
     return panels;
-}
-
-QPushButton* Make_Command_Button(QWidget* parent, const char* name, const char* text) {
-    return new Legacy_Button(QString::fromUtf8(text), QString::fromUtf8(name), parent);
 }
 
 void White_Text(QWidget* w) {

@@ -1,4 +1,4 @@
-// What every output screen does the same way: its command buttons, white captions on the
+// What every output screen does the same way: white captions on the
 // dark screens, its three columns with the data panels and the identity panel, and the
 // handlers of Select Another, Copy, Print Form and Done. `name` is the name the screen
 // reports its errors under ("frm_Plot1", "frm_myPlot3", ...).
@@ -25,8 +25,6 @@ void Dark_Screen(QDialog& screen, bool fixed);
 // The data panels in white captions, for the screen's left and right columns.
 DataPanels White_Data_Panels(QWidget* screen);
 
-// A command button that Enter presses only while it has the focus.
-QPushButton* Make_Command_Button(QWidget* parent, const char* name, const char* text);
 // White caption text, for frames and boxes on the dark blue screens.
 void White_Text(QWidget* w);
 

@@ -21,14 +21,6 @@
 
 namespace korvamo {
 
-namespace {
-
-QPushButton* Make_Button(QWidget* parent, const char* name, const char* text) {
-    return new Legacy_Button(QString::fromUtf8(text), QString::fromUtf8(name), parent);
-}
-
-}  // namespace
-
 frm_PlotSelect4::frm_PlotSelect4() : Legacy_Form(QStringLiteral("frm_PlotSelect4")) {
     frm_Plotstyle = new QGroupBox(QStringLiteral("Polar Plot - One Function"), this);
     frm_Plotstyle->setObjectName(QStringLiteral("frm_Plotstyle(3)"));
@@ -42,7 +34,7 @@ frm_PlotSelect4::frm_PlotSelect4() : Legacy_Form(QStringLiteral("frm_PlotSelect4
     Label1->setObjectName(QStringLiteral("Label1(0)"));
     cmb_Var1 = new Legacy_List(QStringLiteral("cmb_Var1"), fra_Function1);
     cmb_Var1->setMinimumSize(130, 150);
-    cmd_Clear1 = Make_Button(fra_Function1, "cmd_Clear1", "&Clear");
+    cmd_Clear1 = new Legacy_Button("&Clear", "cmd_Clear1", fra_Function1);
     auto* row = new QVBoxLayout(fra_Function1);
     row->addWidget(Label1);
     row->addWidget(cmb_Var1);
@@ -63,9 +55,9 @@ frm_PlotSelect4::frm_PlotSelect4() : Legacy_Form(QStringLiteral("frm_PlotSelect4
     auto* plot = new QVBoxLayout(fra_Plot);
     plot->addWidget(lbl_Function);
 
-    cmd_Done = Make_Button(this, "cmd_Done", "&Done");
+    cmd_Done = new Legacy_Button("&Done", "cmd_Done", this);
     cmd_Done->setEnabled(false);
-    cmd_CancelPlotData = Make_Button(this, "cmd_CancelPlotData", "&Cancel");
+    cmd_CancelPlotData = new Legacy_Button("&Cancel", "cmd_CancelPlotData", this);
     Set_Cancel_Button(cmd_CancelPlotData);
 
     auto* left = new QVBoxLayout();

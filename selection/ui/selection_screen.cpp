@@ -19,10 +19,6 @@ namespace {
 QString Named(const char* base, int i) {
     return QString::fromLatin1(base) + QString::number(i);
 }
-QPushButton* Make_Button(QWidget* parent, const QString& name, const char* text) {
-    return new Legacy_Button(QString::fromUtf8(text), name, parent);
-}
-
 QLabel* Make_Label(QWidget* parent, const QString& name, const char* text) {
     auto* l = new QLabel(QString::fromUtf8(text), parent);
     l->setObjectName(name);
@@ -98,8 +94,8 @@ Selection_Screen::Selection_Screen(const char* name, int rows)
         cmb_Var[r] = new Legacy_Combo(Named("cmb_Var", n), frame);
         lbl_Comp[r] = Make_Label(frame, Indexed_Name("lbl_Comp", r), "Component");
         cmb_Com[r] = new Legacy_Combo(Named("cmb_Com", n), frame);
-        cmd_OK[r] = Make_Button(frame, Named("cmd_OK", n), "&OK");
-        cmd_Clear[r] = Make_Button(frame, Named("cmd_Clear", n), "&Clear");
+        cmd_OK[r] = new Legacy_Button("&OK", Named("cmd_OK", n), frame);
+        cmd_Clear[r] = new Legacy_Button("&Clear", Named("cmd_Clear", n), frame);
         cmb_Var[r]->setMinimumWidth(110);
         auto* v = new QVBoxLayout(frame);
         v->addWidget(lbl_Var[r]);
@@ -139,7 +135,7 @@ Selection_Screen::Selection_Screen(const char* name, int rows)
     fra_Preset->setObjectName(QStringLiteral("fra_Preset"));
     cmb_Preset = new Legacy_List(QStringLiteral("cmb_Preset"), fra_Preset);
     cmb_Preset->setMinimumSize(420, 110);
-    cmd_ClearPreset = Make_Button(fra_Preset, QStringLiteral("cmd_ClearPreset"), "&Clear");
+    cmd_ClearPreset = new Legacy_Button("&Clear", QStringLiteral("cmd_ClearPreset"), fra_Preset);
     auto* pv = new QHBoxLayout(fra_Preset);
     pv->addWidget(cmb_Preset, 1);
     pv->addWidget(cmd_ClearPreset, 0, Qt::AlignBottom);
@@ -161,7 +157,7 @@ Selection_Screen::Selection_Screen(const char* name, int rows)
     }
 
     // No default button: Enter in a box does what that box does, never Done.
-    cmd_Done = Make_Button(this, QStringLiteral("cmd_Done"), "&Done");
+    cmd_Done = new Legacy_Button("&Done", QStringLiteral("cmd_Done"), this);
 
     Connect_Handler(cmb_Preset, &Legacy_List::Change, this, &Selection_Screen::cmb_Preset_Change,
                     screen + ".cmb_Preset_Change");
@@ -246,7 +242,7 @@ bool Selection_Screen::Accept_Row(int row, bool open_box, bool headings, bool cl
 }
 
 QPushButton* Selection_Screen::Cancel_Button(const char* name) {
-    return Make_Button(this, QString::fromLatin1(name), "&Cancel");
+    return new Legacy_Button("&Cancel", QString::fromLatin1(name), this);
 }
 
 void Selection_Screen::Reload_Lists(int presets) {
